@@ -1,0 +1,143 @@
+#include "RecordingReporter.h"
+#include "TideCurrent.h"
+#include "TideTable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ChartCase {
+    double range;
+    int64_t minutes;
+    int64_t chart;
+};
+
+class WhichChart : public testing::TestWithParam<ChartCase> {};
+
+TEST_P(WhichChart, GroupAndBand)
+{
+    EXPECT_EQ(TideCurrent::WhichChartCanada(GetParam().range, GetParam().minutes), GetParam().chart)
+        << "range " << GetParam().range << ", " << GetParam().minutes << " min";
+}
+
+// Every band boundary (29/30, 89/90, ..., 389/390) in every group, with each
+// group's boundary ranges: 2.4 is medium, 1.2 and 0 are small rising, -2.4
+// is medium falling and -1.5 small falling.
+std::vector<ChartCase> boundaryCases()
+{
+    struct Group {
+        double range;
+        std::array<int64_t, 8> charts;
+    };
+    const std::vector<Group> groups = {
+        {2.41, {1, 2, 3, 4, 5, 6, 7, 8}},        {5.09, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {2.4, {9, 10, 11, 12, 13, 14, 15, 15}},  {1.21, {9, 10, 11, 12, 13, 14, 15, 15}},
+        {1.2, {16, 17, 18, 19, 20, 21, 21, 21}}, {0.0, {16, 17, 18, 19, 20, 21, 21, 21}},
+        {-2.41, {22, 23, 24, 25, 26, 27, 28, 29}}, {-4.65, {22, 23, 24, 25, 26, 27, 28, 29}},
+        {-2.4, {30, 31, 32, 33, 34, 35, 36, 36}}, {-1.51, {30, 31, 32, 33, 34, 35, 36, 36}},
+        {-1.5, {37, 38, 39, 40, 41, 42, 43, 43}}, {-0.01, {37, 38, 39, 40, 41, 42, 43, 43}},
+    };
+    std::vector<ChartCase> cases;
+    for (const auto& g : groups) {
+        cases.push_back({g.range, 0, g.charts[0]});
+        cases.push_back({g.range, -5, g.charts[0]}); // negative elapsed time is band 1
+        for (int band = 1; band < 8; ++band) {
+            const int64_t bound = 30 + 60 * (band - 1);
+            cases.push_back({g.range, bound - 1, g.charts[band - 1]});
+            cases.push_back({g.range, bound, g.charts[band]});
+        }
+        cases.push_back({g.range, 2000, g.charts[7]});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBoundary, WhichChart, testing::ValuesIn(boundaryCases()));
+
+// A small table whose search paths are easy to follow: four high/low waters
+// 100 minutes apart. Rows 0 to 2 are searchable; row 3 only closes row 2's phase.
+Int1Dou1Array fixture()
+{
+    Int1Dou1Array t;
+    t.AddRow(1000, -1.54);
+    t.AddRow(1100, 0.25);
+    t.AddRow(1200, -3.0);
+    t.AddRow(1300, 2.0);
+    return t;
+}
+
+struct SlackCase {
+    const char* name;
+    int64_t minutes;
+    int64_t row;
+};
+
+class PrecedingSlackSearch : public testing::TestWithParam<SlackCase> {};
+
+TEST_P(PrecedingSlackSearch, FindsRow)
+{
+    RecordingScope scope;
+    const auto table = fixture();
+    EXPECT_EQ(TideCurrent::PrecedingSlack(table, GetParam().minutes), GetParam().row);
+    EXPECT_TRUE(scope.recorder.messages.empty()) << "an instant outside the table is no error";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TideCurrent, PrecedingSlackSearch,
+    testing::Values(SlackCase{"BeforeRow0", 999, -1}, SlackCase{"AtRow0", 1000, 0}, SlackCase{"InsideRow0", 1099, 0},
+                    SlackCase{"AtProbedRow1", 1100, 1}, SlackCase{"InsideRow1", 1150, 1},
+                    SlackCase{"AtSecondToLastRow", 1200, 2}, SlackCase{"AfterSecondToLastRow", 1201, -1},
+                    SlackCase{"AtLastRow", 1300, -1}, SlackCase{"AfterLastRow", 5000, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TideCurrent, TablesWithFewerThanTwoRowsAnswerMinusOne)
+{
+    Int1Dou1Array empty;
+    EXPECT_EQ(TideCurrent::PrecedingSlack(empty, 0), -1);
+    Int1Dou1Array one;
+    one.AddRow(10, 1.0);
+    EXPECT_EQ(TideCurrent::PrecedingSlack(one, 10), -1);
+    Int1Dou1Array two;
+    two.AddRow(10, 1.0);
+    two.AddRow(20, -1.0);
+    EXPECT_EQ(TideCurrent::PrecedingSlack(two, 10), 0);
+    EXPECT_EQ(TideCurrent::PrecedingSlack(two, 20), -1);
+}
+
+TEST(TideCurrent, SearchFindsEveryRowOfALargerTable)
+{
+    Int1Dou1Array t;
+    for (int64_t i = 0; i < 101; ++i)
+        t.AddRow(1000 + 7 * i, i % 2 ? 1.0 : -1.0);
+    for (int64_t i = 0; i < 99; ++i) {
+        EXPECT_EQ(TideCurrent::PrecedingSlack(t, 1000 + 7 * i), i);
+        EXPECT_EQ(TideCurrent::PrecedingSlack(t, 1006 + 7 * i), i);
+    }
+    EXPECT_EQ(TideCurrent::PrecedingSlack(t, 1000 + 7 * 99), 99);
+    EXPECT_EQ(TideCurrent::PrecedingSlack(t, 1001 + 7 * 99), -1);
+}
+
+TEST(TideCurrent, NumberChartCombinesSearchAndRule)
+{
+    RecordingScope scope;
+    const auto table = fixture();
+    const std::vector<std::pair<int64_t, int64_t>> cases = {
+        {999, -1}, {1000, 30}, {1029, 30}, {1030, 31}, {1090, 32}, // falling, medium
+        {1100, 16}, {1160, 17},                                    // rising, small
+        {1200, 22}, {1201, -1}, {1300, -1},                        // falling, large; past the end
+    };
+    for (const auto& [minutes, chart] : cases)
+        EXPECT_EQ(TideCurrent::NumberChartCanada(table, minutes), chart) << minutes;
+    EXPECT_TRUE(scope.recorder.messages.empty());
+}
+
+TEST(TideCurrent, GlobalTableIsUsedOnceSet)
+{
+    TideCurrent::UseTable(nullptr);
+    EXPECT_EQ(TideCurrent::NumberChartCanada(1000), -1);
+    TideCurrent::UseTable(std::make_shared<Int1Dou1Array>(fixture()));
+    EXPECT_EQ(TideCurrent::NumberChartCanada(1000), 30);
+    EXPECT_EQ(TideCurrent::PrecedingSlack(1150), 1);
+    TideCurrent::UseTable(nullptr);
+}
+
+} // namespace

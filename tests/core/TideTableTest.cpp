@@ -1,0 +1,61 @@
+#include "RecordingReporter.h"
+#include "TideTable.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+TEST(TideTable, LoadsOneRowPerLineInTextOrder)
+{
+    const auto table = TideTable::Load("11264102\t-1.54\n11264487\t0.25\n11264900\t4\n11265300\t-2.1\n11265700\t0");
+    ASSERT_EQ(table->LastRowIndex(), 4);
+    EXPECT_EQ(table->Get1(0), 11264102);
+    EXPECT_EQ(table->Get2(0), -1.54);
+    EXPECT_EQ(table->Get2(1), 0.25);
+    EXPECT_EQ(table->Get2(2), 4.0);
+    EXPECT_EQ(table->Get2(3), -2.1);
+    EXPECT_EQ(table->Get2(4), 0.0);
+}
+
+TEST(TideTable, RangesAreTheNearestDoubles)
+{
+    // Chart selection compares against the literals 2.4, 1.2 and 1.5.
+    const auto table = TideTable::Load("1\t2.4\n2\t-1.5\n3\t1.2");
+    EXPECT_EQ(table->Get2(0), 2.4);
+    EXPECT_EQ(table->Get2(1), -1.5);
+    EXPECT_EQ(table->Get2(2), 1.2);
+}
+
+TEST(TideTable, LinesAreNeitherSortedNorSkipped)
+{
+    const auto table = TideTable::Load("30\t1\n10\t-1\n20\t1");
+    EXPECT_EQ(table->Get1(0), 30);
+    EXPECT_EQ(table->Get1(1), 10);
+    EXPECT_EQ(table->Get1(2), 20);
+}
+
+TEST(TideTable, ALineWithoutItsTabStopsLoadingAndLaterRowsKeepZero)
+{
+    Int1Dou1Array table;
+    EXPECT_THROW(TideTable::LoadInto(table, "10\t1.5\n20 -1.5\n30\t2"), std::out_of_range);
+    ASSERT_EQ(table.LastRowIndex(), 2);
+    EXPECT_EQ(table.Get1(0), 10);
+    EXPECT_EQ(table.Get1(1), 0);
+    EXPECT_EQ(table.Get2(2), 0.0);
+}
+
+TEST(TideTable, AFinalLineFeedLeavesAnEmptyLineThatFails)
+{
+    Int1Dou1Array table;
+    EXPECT_THROW(TideTable::LoadInto(table, "10\t1.5\n"), std::out_of_range);
+}
+
+TEST(TideTable, ANonNumberIsRefusedRatherThanReadAsZero)
+{
+    Int1Dou1Array table;
+    EXPECT_THROW(TideTable::LoadInto(table, "10\tabc"), std::invalid_argument);
+}
+
+} // namespace
