@@ -1,0 +1,19 @@
+// The user's locale styles for dates and times (ICU), in the current time
+// zone (TZ) and ICU's default locale. Results are UTF-8.
+#pragma once
+
+#include <string>
+
+namespace LocaleDateFormat {
+
+// "Mar 7, 2022" in en_US.
+std::string MediumDate(double secondsSince1970);
+// "3/7/22" in en_US.
+std::string ShortDate(double secondsSince1970);
+// "9:05 AM" in en_US (hours and minutes).
+std::string ShortTime(double secondsSince1970);
+
+// Sets ICU's default locale, e.g. "fr_CA" (tests and start-up).
+void SetLocale(const std::string& name);
+
+} // namespace LocaleDateFormat

@@ -1,0 +1,17 @@
+// The user's standard folders, from HOME and the XDG variables (tests point
+// HOME and XDG_* at a temporary folder). Paths carry no trailing "/".
+#pragma once
+
+#include <string>
+
+namespace StandardFolders {
+
+std::string Home();
+// XDG_DESKTOP_DIR from user-dirs.dirs when set there, else $HOME/Desktop.
+std::string Desktop();
+// XDG_DOCUMENTS_DIR from user-dirs.dirs when set there, else $HOME/Documents.
+std::string Documents();
+// Per-user application data: $XDG_DATA_HOME, else $HOME/.local/share.
+std::string AppData();
+
+} // namespace StandardFolders
