@@ -543,6 +543,23 @@ function buildReport(o) {
   }
   L.push(`Ranges (all but the last line): ${formatRange(minR)} to ${formatRange(maxR)} m; "0" ranges: ${zeros}`);
   L.push(`Gaps between lines: ${minG} to ${maxG} minutes`);
+  const pubEnd = PUBLISHED.anchors[3].T;
+  const beyond = o.table.findIndex((r) => r.T > pubEnd);
+  if (o.withOfficial && beyond > 0) {
+    let bMinR = Infinity;
+    let bMaxR = -Infinity;
+    let bMinG = Infinity;
+    let bMaxG = -Infinity;
+    for (let i = beyond - 1; i < lines - 1; i++) {
+      bMinR = Math.min(bMinR, o.table[i].rangeCm);
+      bMaxR = Math.max(bMaxR, o.table[i].rangeCm);
+      const g = o.table[i + 1].T - o.table[i].T;
+      bMinG = Math.min(bMinG, g);
+      bMaxG = Math.max(bMaxG, g);
+    }
+    L.push(`After the published window (from row ${beyond - 1}, ${lines - beyond + 1} lines): ranges ${formatRange(bMinR)} to ${formatRange(bMaxR)} m, gaps ${bMinG} to ${bMaxG} minutes, nothing pinned`);
+    L.push(`Rows 0 to ${PUBLISHED.rows - 2} are those of the published-window table; row ${PUBLISHED.rows - 1} keeps its time and height but closes with the predicted next high water`);
+  }
   L.push("Times strictly increase; rising and falling alternate strictly; ASCII, LF, no final LF.");
   return L.join("\n") + "\n";
 }
