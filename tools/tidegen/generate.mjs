@@ -18,7 +18,7 @@
 
 import { readFileSync, writeFileSync } from "node:fs";
 import { createHash } from "node:crypto";
-import { dirname, join, relative, resolve } from "node:path";
+import { basename, dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { stationsById } from "@neaps/tide-database";
 import { WaterLevel, usableConstituents } from "./lib/waterlevel.mjs";
@@ -454,14 +454,13 @@ function validate(table, text, official, ctx) {
 
 function buildReport(o) {
   const L = [];
-  const rel = (p) => relative(repoRoot, resolve(p));
   const sha = createHash("sha256").update(o.text).digest("hex");
   const lines = o.table.length;
   const bytes = Buffer.byteLength(o.text, "ascii");
   L.push("Point Atkinson tide table: generator report");
   L.push("===========================================");
   L.push("");
-  L.push(`Output:  ${rel(o.args.out)}`);
+  L.push(`Output:  ${basename(o.args.out)}`);
   L.push(`Period:  ${o.official ? "the published window, 2021-06-01 07:02 UTC to 2027-05-28 14:21 UTC" : `${o.args.from} to ${o.args.to}, local days at Point Atkinson`}`);
   L.push(`Lines:   ${lines}, ${bytes} bytes, SHA-256 ${sha}`);
   L.push(`First:   ${o.table[0].T}\t${formatRange(o.table[0].rangeCm)}   (${isoMinute(o.table[0].T)} UTC)`);

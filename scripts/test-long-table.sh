@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the long-life variant (tide table to the end of 2035) in its own
+# folder and runs the tests that hold for any compiled-in table.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+jobs=$(nproc)
+cmake -S . -B build/long-table -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DKORVALE_TIDE_TABLE=2035 -DKORVALE_BUILD_BENCH=OFF >/dev/null
+cmake --build build/long-table -j "$jobs"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build/long-table -L long-table-safe --output-on-failure -j "$jobs"
