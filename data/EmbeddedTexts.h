@@ -4,3 +4,6 @@
 
 // High and low waters, one per line: minutes since 2000 (UTC), TAB, signed range in metres.
 extern const std::string_view TIDE_TEXT;
+
+// Help records: id TAB title TAB content TAB width TAB height, each ending with "<#CR>".
+extern const std::string_view HELP_TEXT;
