@@ -8,4 +8,4 @@ jobs=$(nproc)
 cmake -S . -B build/long-table -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKORVALE_TIDE_TABLE=2035 -DKORVALE_BUILD_BENCH=OFF >/dev/null
 cmake --build build/long-table -j "$jobs"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build/long-table -L long-table-safe --output-on-failure -j "$jobs"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build/long-table -L long-table-safe --no-tests=error --output-on-failure -j "$jobs"
