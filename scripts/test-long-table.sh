@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+bash scripts/install-deps.sh
+
 jobs=$(nproc)
 cmake -S . -B build/long-table -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKORVALE_TIDE_TABLE=2035 -DKORVALE_BUILD_BENCH=OFF >/dev/null
