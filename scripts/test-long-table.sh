@@ -9,5 +9,6 @@ bash scripts/install-deps.sh
 jobs=$(nproc)
 cmake -S . -B build/long-table -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKORVALE_TIDE_TABLE=2035 -DKORVALE_BUILD_BENCH=OFF >/dev/null
-cmake --build build/long-table -j "$jobs"
+# Only the tests that hold for any table: the windows add nothing here.
+cmake --build build/long-table -j "$jobs" --target core_tests tide_text_tests long_tide_table_tests
 QT_QPA_PLATFORM=offscreen ctest --test-dir build/long-table -L long-table-safe --no-tests=error --output-on-failure -j "$jobs"

@@ -12,3 +12,5 @@ cmake --build build/test -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j "$jobs"
 # The long-life variant (tide table to the end of 2035), in its own build folder.
 bash scripts/test-long-table.sh
+# The committed tide tables must come out of the generator byte for byte.
+bash tools/tidegen/check-regenerates.sh
