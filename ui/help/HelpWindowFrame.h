@@ -1,0 +1,40 @@
+// What the two help windows share: the frame around the content control, the
+// Done button, sizing to the text, placing at the top right of the screen, and
+// the size note written when Done is pressed with Alt held.
+#pragma once
+
+#include "HelpSizing.h"
+
+#include <QString>
+
+#include <string>
+
+class QDialog;
+class QFont;
+class QPushButton;
+class QWidget;
+
+namespace HelpWindowFrame {
+
+// Lays out a 414 x 446 window (limits 200 x 200 to 1500 x 3000) with `content`
+// at 20, 20 (374 x 379) growing with the window, and returns its Done button
+// (80 x 20, 20 from the right and 15 from the bottom edge).
+QPushButton* Build(QDialog& window, QWidget& content, const QString& layoutTitle);
+
+// Height of `text` word-wrapped at each of the wrap widths, in `font`.
+HelpSizing::WrapHeights MeasureWrapHeights(const QString& text, const QFont& font);
+
+// Sets the window to width x height, or to the text when either is 0, then
+// places it at the top right of the main screen's available area.
+void SizeAndPlace(QWidget& window, const QString& text, const QFont& font, int width, int height);
+
+// The font the windows measure their text in, 14 units high.
+QFont MeasuringFont(const QString& family);
+
+// "Width: 450   Height: 520  Title: Overview"
+std::string SizeNoteText(int width, int height, const std::string& title);
+
+// With Alt held, writes the window's size note to the Desktop as "WindowSizeInfo".
+void NoteSizeIfAltDown(const QWidget& window);
+
+} // namespace HelpWindowFrame
