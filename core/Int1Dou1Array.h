@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class Int1Dou1Array {
@@ -33,6 +34,49 @@ public:
     virtual void Remove(int64_t row);
     virtual void Swap(int64_t a, int64_t b);
     virtual void Reverse();
+
+    // Ordering by column 1, ascending; each row's double moves with its
+    // integer, and rows with equal integers keep their order.
+    virtual void Sort();
+    // Moves one row to its place in an otherwise ascending table by swapping
+    // with neighbours (never past an equal value); returns its new index.
+    virtual int64_t PutMeInOrder(int64_t row);
+    // Inserts before the first row >= value, or appends when value is not
+    // below the last row's; returns the new row's index.
+    virtual int64_t InsertIntoOrderedArray_ai1(int64_t value1, double value2);
+
+    // Searches from row 0; -1 when absent. Doubles compare exactly.
+    virtual int64_t HasThisValue_ai1(int64_t value) const;
+    virtual int64_t HasThisValue_ar1(double value) const;
+    // First other row with the same column-1 value as `row`, or -1.
+    virtual int64_t SameAsMe_ai1(int64_t row) const;
+    // Removes every row whose integer is greater than `limit`.
+    virtual void RemoveTooBigValue_ai1(int64_t limit);
+
+    // Copies a table of the same size row for row; refuses another size.
+    virtual void CopyAnotherIntoMe(const Int1Dou1Array& other);
+    // Copies the rows both tables have; this table keeps its size.
+    virtual void CopyAnotherDifferentSizeIntoMe(const Int1Dou1Array& other);
+    // Appends every row of `other` (itself included).
+    virtual void AddAnotherToMe(const Int1Dou1Array& other);
+    // Same size, same integers and exactly the same doubles.
+    virtual bool rbSameAsAnother(const Int1Dou1Array& other) const;
+
+    // Rows as text lines "index<sep>integer<sep>double". count -1 (or more
+    // than there are) takes all rows; mode 2 takes the last count, else the first.
+    virtual std::string CSV_Text(bool withHeader, const std::string& separator, int64_t count, int64_t mode) const;
+    // The first (or last) `count` rows, at most 10,000, in the text window.
+    virtual void DisplayContent(int64_t count, bool fromStart) const;
+    // Rows in a message box: all, the first `count`, the last `count`.
+    virtual void DisplayAll() const;
+    virtual void DisplayHead(int64_t count) const;
+    virtual void DisplayTail(int64_t count) const;
+    // One message box per row, for at most the first 51 rows.
+    virtual void DisplayOneAfterAnother() const;
+    // Dumps rows 0 to maxRow into a stamped text file in the Desktop folder
+    // "DeBug_Tremo" (see Int1Dou1ArrayDebugFile.h for where it is bound).
+    virtual void DiskAllDebugMessage(const std::string& message, const std::string& namePart,
+                                     const std::string& title1, const std::string& title2, int64_t maxRow) const;
 
 protected:
     std::vector<int64_t> ai1;
