@@ -4,7 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
 void chartsForFourWeeks(benchmark::State& state)
 {

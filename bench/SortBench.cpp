@@ -7,7 +7,8 @@
 
 #include <random>
 
-namespace {
+namespace
+{
 
 enum Order { Ascending, Descending, Shuffled };
 

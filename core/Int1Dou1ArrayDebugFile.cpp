@@ -6,9 +6,11 @@
 
 #include <utility>
 
-namespace Int1Dou1ArrayDebugFile {
+namespace Int1Dou1ArrayDebugFile
+{
 
-namespace {
+namespace
+{
 Services& bound()
 {
     static Services services;
@@ -39,7 +41,8 @@ ScopedBinding::~ScopedBinding()
 
 } // namespace Int1Dou1ArrayDebugFile
 
-namespace {
+namespace
+{
 
 using namespace Int1Dou1ArrayDetail;
 

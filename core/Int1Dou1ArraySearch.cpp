@@ -6,7 +6,8 @@
 
 using Int1Dou1ArrayDetail::place;
 
-namespace {
+namespace
+{
 
 template <class Column, class Value> int64_t firstIndexOf(const Column& column, const Value& value)
 {

@@ -9,7 +9,8 @@
 
 using namespace Int1Dou1ArrayRows;
 
-namespace {
+namespace
+{
 
 struct CopyCase {
     const char* name;
@@ -21,7 +22,9 @@ struct CopyCase {
     std::vector<RecordedMessage> messages;
 };
 
-class CopyAndComparison : public testing::TestWithParam<CopyCase> { };
+class CopyAndComparison : public testing::TestWithParam<CopyCase>
+{
+};
 
 TEST_P(CopyAndComparison, ResultRowsAndMessages)
 {

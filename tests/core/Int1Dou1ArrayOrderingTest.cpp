@@ -10,7 +10,8 @@
 
 using namespace Int1Dou1ArrayRows;
 
-namespace {
+namespace
+{
 
 struct OrderCase {
     const char* name;
@@ -21,7 +22,9 @@ struct OrderCase {
     std::vector<std::string> log; // guard lines, when the method must fail
 };
 
-class Ordering : public testing::TestWithParam<OrderCase> { };
+class Ordering : public testing::TestWithParam<OrderCase>
+{
+};
 
 TEST_P(Ordering, ResultRowsAndReports)
 {

@@ -8,7 +8,8 @@
 
 using namespace Int1Dou1ArrayRows;
 
-namespace {
+namespace
+{
 
 struct SearchCase {
     const char* name;
@@ -19,7 +20,9 @@ struct SearchCase {
     std::vector<std::string> log; // guard lines, when the method must fail
 };
 
-class SearchAndRemoval : public testing::TestWithParam<SearchCase> { };
+class SearchAndRemoval : public testing::TestWithParam<SearchCase>
+{
+};
 
 TEST_P(SearchAndRemoval, ResultRowsAndReports)
 {

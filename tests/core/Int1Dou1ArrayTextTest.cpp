@@ -10,7 +10,8 @@
 
 using namespace Int1Dou1ArrayRows;
 
-namespace {
+namespace
+{
 
 // ---- number-format masks ----
 
@@ -20,7 +21,9 @@ struct MaskCase {
     const char* line;
 };
 
-class RowLineMasks : public testing::TestWithParam<MaskCase> { };
+class RowLineMasks : public testing::TestWithParam<MaskCase>
+{
+};
 
 TEST_P(RowLineMasks, IntegerTwoBlanksAndSixDecimals)
 {
@@ -46,7 +49,9 @@ struct CsvCase {
     const char* text;
 };
 
-class CsvText : public testing::TestWithParam<CsvCase> { };
+class CsvText : public testing::TestWithParam<CsvCase>
+{
+};
 
 TEST_P(CsvText, ChoosesRowsAndJoinsThem)
 {
@@ -103,7 +108,9 @@ struct WindowCase {
     std::vector<RecordedMessage> messages;
 };
 
-class Windows : public testing::TestWithParam<WindowCase> { };
+class Windows : public testing::TestWithParam<WindowCase>
+{
+};
 
 TEST_P(Windows, ShowTheChosenRows)
 {
