@@ -1,0 +1,182 @@
+// The clock face, the date picker and the date-and-time chooser, driven as a
+// user drives them: mouse drags, arrow keys, clicks.
+#include "ClockFace.h"
+#include "DatePicker.h"
+#include "DateTimeChooser.h"
+#include "WindowTestSupport.h"
+
+#include <QAbstractButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+QDateTime local(int y, int mo, int d, int h = 0, int mi = 0)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::LocalTime);
+}
+
+// The point on `face` at `fraction` of its radius towards `degrees` (clockwise from 12).
+QPoint pointOn(const ClockFace& face, double degrees, double fraction)
+{
+    const double a = degrees * std::numbers::pi / 180.0;
+    const double r = face.Radius() * fraction;
+    return (face.Centre() + QPointF(r * std::sin(a), -r * std::cos(a))).toPoint();
+}
+
+void drag(ClockFace& face, QPoint from, QPoint to)
+{
+    QTest::mousePress(&face, Qt::LeftButton, {}, from);
+    QTest::mouseMove(&face, (from + to) / 2);
+    QTest::mouseMove(&face, to);
+    QTest::mouseRelease(&face, Qt::LeftButton, {}, to);
+}
+
+} // namespace
+
+class ChooserWidgetsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<WindowTestEnvironment> env;
+
+    struct Chooser {
+        DateTimeChooser widget{nullptr};
+        Chooser()
+        {
+            widget.resize(298, 155);
+            widget.SetLimits(local(2021, 6, 5), local(2027, 4, 29));
+        }
+    };
+
+private slots:
+    void init() { env = std::make_unique<WindowTestEnvironment>(); }
+    void cleanup() { env.reset(); }
+
+    void clockDrags_data()
+    {
+        QTest::addColumn<QTime>("from");
+        QTest::addColumn<double>("grabAt");   // degrees
+        QTest::addColumn<double>("grabReach"); // fraction of the radius
+        QTest::addColumn<double>("dropAt");
+        QTest::addColumn<QTime>("to");
+        // At 3:45 the minute hand points to 9, the hour hand just past 3.
+        QTest::newRow("minute hand forward past 12") << QTime(3, 45) << 270.0 << 0.8 << 30.0 << QTime(4, 5);
+        QTest::newRow("minute hand back") << QTime(3, 45) << 270.0 << 0.8 << 180.0 << QTime(3, 30);
+        QTest::newRow("hour hand to 7") << QTime(3, 45) << 112.0 << 0.4 << 215.0 << QTime(7, 45);
+        QTest::newRow("hour hand past 12 into the afternoon") << QTime(11, 10) << 335.0 << 0.4 << 20.0 << QTime(12, 10);
+    }
+
+    void clockDrags()
+    {
+        QFETCH(QTime, from);
+        QFETCH(double, grabAt);
+        QFETCH(double, grabReach);
+        QFETCH(double, dropAt);
+        QFETCH(QTime, to);
+        Chooser c;
+        c.widget.SetValue(QDateTime(QDate(2022, 7, 14), from, Qt::LocalTime));
+        QSignalSpy changes(&c.widget, &DateTimeChooser::DateChanged);
+        ClockFace& face = *c.widget.Clock();
+        drag(face, pointOn(face, grabAt, grabReach), pointOn(face, dropAt, 0.8));
+        QCOMPARE(c.widget.Value(), QDateTime(QDate(2022, 7, 14), to, Qt::LocalTime));
+        QVERIFY(!changes.isEmpty());
+        QCOMPARE(changes.last().at(0).toDateTime(), c.widget.Value());
+        QCOMPARE(c.widget.PmButton()->isChecked(), to.hour() >= 12);
+    }
+
+    void arrowKeysStepTheTime_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QTime>("from");
+        QTest::addColumn<QTime>("to");
+        QTest::newRow("right") << int(Qt::Key_Right) << QTime(9, 59) << QTime(10, 0);
+        QTest::newRow("left") << int(Qt::Key_Left) << QTime(9, 0) << QTime(8, 59);
+        QTest::newRow("up") << int(Qt::Key_Up) << QTime(11, 30) << QTime(12, 30);
+        QTest::newRow("down wraps in the day") << int(Qt::Key_Down) << QTime(0, 30) << QTime(23, 30);
+    }
+
+    void arrowKeysStepTheTime()
+    {
+        QFETCH(int, key);
+        QFETCH(QTime, from);
+        QFETCH(QTime, to);
+        Chooser c;
+        c.widget.SetValue(QDateTime(QDate(2022, 7, 14), from, Qt::LocalTime));
+        QTest::keyClick(c.widget.Clock(), Qt::Key(key));
+        QCOMPARE(c.widget.Value(), QDateTime(QDate(2022, 7, 14), to, Qt::LocalTime));
+    }
+
+    void amAndPmSwitchTheHalfOfTheDay()
+    {
+        Chooser c;
+        c.widget.SetValue(local(2022, 7, 14, 9, 5));
+        QVERIFY(c.widget.AmButton()->isChecked());
+        QTest::mouseClick(c.widget.PmButton(), Qt::LeftButton);
+        QCOMPARE(c.widget.Value(), local(2022, 7, 14, 21, 5));
+        QTest::mouseClick(c.widget.AmButton(), Qt::LeftButton);
+        QCOMPARE(c.widget.Value(), local(2022, 7, 14, 9, 5));
+    }
+
+    void calendarChangesTheDateAndKeepsTheTime()
+    {
+        Chooser c;
+        c.widget.SetValue(local(2022, 7, 14, 9, 5));
+        QSignalSpy changes(&c.widget, &DateTimeChooser::DateChanged);
+        c.widget.Calendar()->setSelectedDate(QDate(2022, 7, 20));
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(c.widget.Value(), local(2022, 7, 20, 9, 5));
+    }
+
+    void programSetsAreReportedOnceEach()
+    {
+        Chooser c;
+        QSignalSpy changes(&c.widget, &DateTimeChooser::DateChanged);
+        // The first value is reported even when the calendar already shows its date.
+        c.widget.SetValue(QDateTime::currentDateTime());
+        QCOMPARE(changes.size(), 1);
+        c.widget.SetValue(c.widget.Value());
+        QCOMPARE(changes.size(), 1);
+    }
+
+    void valuesKeepToTheLimitsAndDropSeconds_data()
+    {
+        QTest::addColumn<QDateTime>("set");
+        QTest::addColumn<QDateTime>("value");
+        QTest::newRow("inside") << QDateTime(QDate(2022, 7, 14), QTime(9, 5, 59), Qt::LocalTime)
+                                << local(2022, 7, 14, 9, 5);
+        QTest::newRow("before") << local(2020, 1, 1, 8, 0) << local(2021, 6, 5, 8, 0);
+        QTest::newRow("after") << local(2027, 6, 1, 23, 59) << local(2027, 4, 29, 23, 59);
+    }
+
+    void valuesKeepToTheLimitsAndDropSeconds()
+    {
+        QFETCH(QDateTime, set);
+        QFETCH(QDateTime, value);
+        Chooser c;
+        c.widget.SetValue(set);
+        QCOMPARE(c.widget.Value(), value);
+    }
+
+    void datePickerReports()
+    {
+        DatePicker picker(nullptr);
+        picker.SetLimits(QDate(2021, 6, 5), QDate(2027, 4, 29));
+        QSignalSpy changes(&picker, &DatePicker::DateChanged);
+        picker.SetSelected(picker.selectedDate()); // the first set always counts
+        QCOMPARE(changes.size(), 1);
+        picker.SetSelected(QDate(2030, 1, 1));
+        QCOMPARE(changes.last().at(0).toDate(), QDate(2027, 4, 29));
+        picker.SetSelectedQuietly(QDate(2022, 1, 1));
+        QCOMPARE(changes.size(), 2);
+        picker.setSelectedDate(QDate(2022, 1, 2)); // as a click would
+        QCOMPARE(changes.size(), 3);
+        QCOMPARE(changes.last().at(0).toDate(), QDate(2022, 1, 2));
+    }
+};
+
+QTEST_MAIN(ChooserWidgetsTest)
+#include "ChooserWidgetsTest.moc"

@@ -1,0 +1,18 @@
+// Paints one grid cell: the window's background handler first, then the
+// view's own highlight and text, then the cell's thick left border.
+#pragma once
+
+#include "ChartGridPainting.h"
+
+#include <QStyledItemDelegate>
+
+class ChartGridDelegate : public QStyledItemDelegate {
+public:
+    ChartGridDelegate(CellBackgroundPaint paint, QObject* parent);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    static constexpr int kThickBorderWidth = 2;
+
+private:
+    CellBackgroundPaint paint_;
+};

@@ -1,0 +1,18 @@
+// A rectangle control: a fill colour inside a border of a given width and colour.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class FilledRectangle : public QWidget {
+public:
+    FilledRectangle(QColor fill, QColor border, int borderWidth, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor fill_;
+    QColor border_;
+    int borderWidth_;
+};

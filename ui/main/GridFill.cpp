@@ -1,0 +1,85 @@
+#include "GridFill.h"
+
+#include "ChooserTexts.h"
+#include "LocalDays.h"
+#include "LocaleDateFormat.h"
+#include "RtrnDateString.h"
+#include "TideCurrent.h"
+
+#include <algorithm>
+
+namespace GridFill {
+
+QStringList Headings()
+{
+    QStringList headings{QStringLiteral("Date")};
+    for (int hour = 1; hour <= 24; ++hour) {
+        const int onClock = (hour - 1) % 12 + 1;
+        const bool afternoon = hour >= 12 && hour < 24;
+        headings << QString::number(onClock) + (afternoon ? QStringLiteral("P") : QStringLiteral("A"));
+    }
+    return headings;
+}
+
+std::vector<QDateTime> DayStarts(const QDateTime& first)
+{
+    std::vector<QDateTime> days;
+    QDateTime day = first;
+    for (int r = 0; r < kRows; ++r) {
+        days.push_back(day);
+        day = day.addDays(1); // keeps the local wall time: the next local midnight
+    }
+    return days;
+}
+
+std::array<int64_t, 24> HourMinutes(const QDateTime& day)
+{
+    const int64_t m0 = LocalDays::MinutesSince2000(day);
+    std::array<int64_t, 24> minutes{};
+    for (int j = 1; j <= 24; ++j)
+        minutes[j - 1] = m0 + 60 * j;
+    return minutes;
+}
+
+QString DayText(const QDateTime& day)
+{
+    const int weekday = LocalDays::WeekdayNumber(day.toLocalTime().date());
+    return ChooserTexts::Date(day) + QStringLiteral(" ")
+        + QString::fromStdString(RtrnDateString::rsDayWeek(weekday, "Thu"));
+}
+
+RowTexts Row(const QDateTime& day)
+{
+    RowTexts texts;
+    texts[0] = DayText(day);
+    const auto minutes = HourMinutes(day);
+    for (int j = 1; j <= 24; ++j)
+        texts[j] = QString::number(TideCurrent::NumberChartCanada(minutes[j - 1]));
+    return texts;
+}
+
+QStringList OpenRowTexts(const QDateTime& now)
+{
+    QStringList texts;
+    for (int r = 0; r < kRows; ++r)
+        texts << QString::fromStdString(LocaleDateFormat::ShortDate(LocalDays::SecondsSince1970(now.addDays(r))));
+    return texts;
+}
+
+std::array<int, kColumns> ColumnWidths(int width)
+{
+    std::array<int, kColumns> widths{};
+    widths[0] = kDayColumnWidth;
+    const int rest = std::max(0, width - kDayColumnWidth);
+    const int hours = kColumns - 1;
+    for (int j = 1; j < kColumns; ++j)
+        widths[j] = rest / hours + (j <= rest % hours ? 1 : 0);
+    return widths;
+}
+
+bool IsTintedColumn(int64_t column)
+{
+    return column > 0 && column % 6 == 0;
+}
+
+} // namespace GridFill

@@ -1,0 +1,27 @@
+// Small helpers for windows laid out at fixed positions: name and place a
+// control in one line, and the label styles the main window uses.
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QRect>
+#include <QString>
+
+namespace WindowControls {
+
+// Gives `control` its name and its position and size; returns it.
+template <class Control>
+Control* place(Control* control, const char* name, const QRect& geometry)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+// A single-line label in the bold system font, black.
+QLabel* boldLabel(const char* designText, QWidget* parent);
+
+// The small system font in `color`, centred.
+void makeSmallGrey(QLabel* label, QColor color);
+
+} // namespace WindowControls

@@ -1,0 +1,27 @@
+// Build step: draws the picture "Cover" and writes it as a PNG file, which
+// the build then compiles into the program as a resource.
+#include "CoverArt.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+        return 2;
+    }
+    QImage image(CoverArt::kWidth, CoverArt::kHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        CoverArt::Paint(p);
+    }
+    if (!image.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
