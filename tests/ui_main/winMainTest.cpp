@@ -100,7 +100,6 @@ private slots:
         auto row = [](const char* name, QRect start, QRect tall) { QTest::newRow(name) << name << start << tall; };
         row("rectDateTimeChooser", {578, 275, 322, 225}, {578, 505, 322, 225});
         row("dtpAny", {600, 315, 298, 155}, {600, 545, 298, 155});
-        row("labChart", {828, 279, 60, 20}, {828, 509, 60, 20});
         row("labSelectedDateTime", {600, 279, 214, 20}, {600, 509, 214, 20});
         row("labExplainTime", {598, 471, 282, 20}, {598, 471, 282, 20});
         row("pbQuit", {920, 480, 60, 20}, {920, 710, 60, 20});
@@ -130,6 +129,23 @@ private slots:
         QCOMPARE(control->geometry(), tallest);
         w.resize(1000, 520);
         QCOMPARE(control->geometry(), atStart);
+    }
+
+    void chartLabelFitsEveryChartNumber()
+    {
+        winMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect at = w.labChart->geometry();
+        QCOMPARE(at.topLeft(), QPoint(828, 279));
+        QCOMPARE(at.height(), 20);
+        QVERIFY(at.width() >= 60);
+        QVERIFY(at.right() < 900); // inside the chooser's rectangle
+        const QFontMetrics metrics(w.labChart->font());
+        for (const char* text : {"Chart: 43", "Chart: -1", "Chart: 38"})
+            QVERIFY2(metrics.horizontalAdvance(text) <= at.width(), text);
+        w.resize(1000, 750);
+        QCOMPARE(w.labChart->geometry(), at.translated(0, 230));
     }
 
     void controlsAreCreatedInOrder()

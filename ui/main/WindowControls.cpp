@@ -1,5 +1,9 @@
 #include "WindowControls.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
 namespace WindowControls {
 
 QLabel* boldLabel(const char* designText, QWidget* parent)
@@ -23,6 +27,16 @@ void makeSmallGrey(QLabel* label, QColor color)
     grey.setColor(QPalette::WindowText, color);
     label->setPalette(grey);
     label->setAlignment(Qt::AlignCenter);
+}
+
+void widenToFit(QLabel* label, std::initializer_list<const char*> texts)
+{
+    const QFontMetrics metrics(label->font());
+    int needed = 0;
+    for (const char* text : texts)
+        needed = std::max(needed, metrics.horizontalAdvance(QString::fromLatin1(text)) + 2 * label->margin() + 2);
+    if (needed > label->width())
+        label->resize(needed, label->height());
 }
 
 } // namespace WindowControls

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+#include <initializer_list>
+
 namespace WindowControls {
 
 // Gives `control` its name and its position and size; returns it.
@@ -23,5 +25,9 @@ QLabel* boldLabel(const char* designText, QWidget* parent);
 
 // The small system font in `color`, centred.
 void makeSmallGrey(QLabel* label, QColor color);
+
+// Widens `label` where its font needs more room for the longest of `texts`,
+// so that no digit is cut off.
+void widenToFit(QLabel* label, std::initializer_list<const char*> texts);
 
 } // namespace WindowControls

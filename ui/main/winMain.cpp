@@ -79,6 +79,8 @@ void winMain::createControls(QWidget* area)
                                 "rectDateTimeChooser", {578, 275, 322, 225});
     dtpAny = place(new DateTimeChooser(area), "dtpAny", {600, 315, 298, 155});
     labChart = place(boldLabel("Chart", area), "labChart", {828, 279, 60, 20});
+    // "Chart: 37" cut to "Chart: 3" would name the wrong chart.
+    widenToFit(labChart, {"Chart: 43", "Chart: -1"});
     labSelectedDateTime = place(boldLabel("Date And Time", area), "labSelectedDateTime", {600, 279, 214, 20});
     labExplainTime = place(new QLabel(QStringLiteral("To select a specific time move the hands of clock"), area),
                            "labExplainTime", {598, 471, 282, 20});

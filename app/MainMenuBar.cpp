@@ -1,0 +1,58 @@
+#include "MainMenuBar.h"
+
+#include "EditCommands.h"
+
+#include <QApplication>
+#include <QMenu>
+
+namespace {
+
+QAction* item(QMenu* menu, const char* name, const char* caption, const char* shortcut)
+{
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    if (*shortcut)
+        action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+    return action;
+}
+
+QAction* separator(QMenu* menu, const char* name)
+{
+    QAction* action = menu->addSeparator();
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+QAction* editItem(QMenu* menu, const char* name, const char* caption, const char* shortcut,
+                  EditCommands::Command command)
+{
+    QAction* action = item(menu, name, caption, shortcut);
+    QObject::connect(action, &QAction::triggered, menu,
+                     [command] { EditCommands::Apply(QApplication::focusWidget(), command); });
+    return action;
+}
+
+} // namespace
+
+MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent)
+{
+    using EditCommands::Command;
+    setObjectName(QStringLiteral("MainMenuBar"));
+
+    FileMenu = addMenu(QStringLiteral("&File"));
+    FileMenu->setObjectName(QStringLiteral("FileMenu"));
+    FileQuit = item(FileMenu, "FileQuit", "&Quit", "Ctrl+Q");
+    FileQuit->setMenuRole(QAction::QuitRole);
+    connect(FileQuit, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+
+    EditMenu = addMenu(QStringLiteral("&Edit"));
+    EditMenu->setObjectName(QStringLiteral("EditMenu"));
+    EditUndo = editItem(EditMenu, "EditUndo", "&Undo", "Ctrl+Z", Command::Undo);
+    EditSeparator1 = separator(EditMenu, "EditSeparator1");
+    EditCut = editItem(EditMenu, "EditCut", "Cu&t", "Ctrl+X", Command::Cut);
+    EditCopy = editItem(EditMenu, "EditCopy", "&Copy", "Ctrl+C", Command::Copy);
+    EditPaste = editItem(EditMenu, "EditPaste", "&Paste", "Ctrl+V", Command::Paste);
+    EditClear = editItem(EditMenu, "EditClear", "&Delete", "", Command::Delete);
+    EditSeparator2 = separator(EditMenu, "EditSeparator2");
+    EditSelectAll = editItem(EditMenu, "EditSelectAll", "Select &All", "Ctrl+A", Command::SelectAll);
+}

@@ -1,0 +1,27 @@
+// The program's menu bar: File with Quit, and Edit with the standard editing
+// commands, which act on the text control that has the focus. The
+// shortcuts written "Cmd+" elsewhere are Ctrl+ here.
+#pragma once
+
+#include <QMenuBar>
+
+class QAction;
+class QMenu;
+
+class MainMenuBar : public QMenuBar {
+public:
+    explicit MainMenuBar(QWidget* parent = nullptr);
+
+    QMenu* FileMenu;
+    QAction* FileQuit;
+
+    QMenu* EditMenu;
+    QAction* EditUndo;
+    QAction* EditSeparator1;
+    QAction* EditCut;
+    QAction* EditCopy;
+    QAction* EditPaste;
+    QAction* EditClear;
+    QAction* EditSeparator2;
+    QAction* EditSelectAll;
+};

@@ -1,0 +1,22 @@
+// Korvale Current: the CHART # of the tidal-current atlas of the Juan de Fuca
+// Strait and the Strait of Georgia for any moment from June 2021 to May 2027.
+#include "App.h"
+#include "LocaleStartup.h"
+#include "StartUp.h"
+#include "WindowReporter.h"
+#include "winMain.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Korvale Current"));
+    QApplication::setApplicationVersion(QStringLiteral(KORVALE_VERSION));
+    // Before anything can report: messages and caught exceptions get real windows.
+    BindWindowReporter();
+
+    LocaleStartup::ApplyFromEnvironment();
+    const auto window = StartUp::Run(App::Instance());
+    return QApplication::exec();
+}
