@@ -1,0 +1,64 @@
+#include "ChartPages.h"
+
+#include "Date_Time.h"
+
+#include <cmath>
+
+namespace ChartPages {
+
+int64_t RangeLayout::RowsOn(int64_t page) const
+{
+    if (page < 1 || page > pageCount)
+        return 0;
+    return page < pageCount ? kRowsPerPage : rowsOnLastPage;
+}
+
+RangeLayout LayoutOf(const QDateTime& firstDay, const QDateTime& lastDay)
+{
+    RangeLayout layout;
+    const double days = static_cast<double>(firstDay.secsTo(lastDay)) / 86400.0;
+    layout.dayCount = 1 + std::llround(days);
+    if (layout.dayCount < 1)
+        return {layout.dayCount, 0, 0};
+    layout.pageCount = layout.dayCount / kRowsPerPage + (layout.dayCount % kRowsPerPage != 0 ? 1 : 0);
+    const int64_t remainder = layout.dayCount % kRowsPerPage;
+    layout.rowsOnLastPage = remainder == 0 ? kRowsPerPage : remainder;
+    return layout;
+}
+
+QDateTime DayStart(const QDateTime& firstDay, int64_t days)
+{
+    // From the date, not the instant: a day whose midnight is skipped by a
+    // clock change still starts at its first existing moment.
+    return firstDay.date().addDays(days).startOfDay();
+}
+
+Page BuildPage(const QDateTime& firstDay, const RangeLayout& layout, int64_t page, const ChartLookup& chartAt)
+{
+    Page result;
+    result.number = page;
+    const int64_t firstRowDay = (page - 1) * kRowsPerPage;
+    result.start = DayStart(firstDay, firstRowDay);
+    const int64_t rows = layout.RowsOn(page);
+    result.rows.reserve(static_cast<size_t>(rows));
+    for (int64_t r = 0; r < rows; ++r) {
+        DayRow row;
+        row.start = DayStart(firstDay, firstRowDay + r);
+        const int64_t base = Date_Time::rjMinSince2000_FromDT(static_cast<double>(row.start.toSecsSinceEpoch()));
+        for (int h = 1; h <= kHours; ++h)
+            row.charts[static_cast<size_t>(h - 1)] = chartAt(base + 60 * h);
+        result.rows.push_back(row);
+    }
+    return result;
+}
+
+std::vector<Page> BuildPages(const QDateTime& firstDay, const QDateTime& lastDay, const ChartLookup& chartAt)
+{
+    const RangeLayout layout = LayoutOf(firstDay, lastDay);
+    std::vector<Page> pages;
+    for (int64_t page = 1; page <= layout.pageCount; ++page)
+        pages.push_back(BuildPage(firstDay, layout, page, chartAt));
+    return pages;
+}
+
+} // namespace ChartPages

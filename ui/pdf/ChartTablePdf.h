@@ -1,0 +1,30 @@
+// Writes a range of days as PDF pages of hourly chart numbers: one file of
+// at most 28 day rows per page, named by a fresh time stamp, "pg", the page
+// number and "TideCurrent.pdf".
+#pragma once
+
+#include "ChartPages.h"
+
+#include <QDateTime>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace ChartTablePdf {
+
+// "230105_141503" + "pg" + "2" + "TideCurrent.pdf"
+std::string FileName(const std::string& stamp, int64_t page);
+
+struct Options {
+    std::string folder; // where the files go, without a trailing "/"
+    std::function<std::string()> stamp; // taken anew just before each page is saved
+    ChartPages::ChartLookup chartAt; // CHART # at minutes since 2000
+};
+
+// Saves every page of the range, in order, and returns their paths. The
+// first failure raises and ends the run: pages saved before it stay, the
+// failing page leaves no file, later pages are not written.
+std::vector<std::string> WritePages(const QDateTime& firstDay, const QDateTime& lastDay, const Options& options);
+
+} // namespace ChartTablePdf

@@ -1,0 +1,101 @@
+#include "ReplacingFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <random>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+[[noreturn]] void fail(int error, const std::string& what)
+{
+    throw std::system_error(error, std::generic_category(), what);
+}
+
+std::string folderOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string nameOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string randomSuffix()
+{
+    static std::mt19937_64 generator {std::random_device {}()};
+    static constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string suffix(8, '0');
+    for (char& c : suffix)
+        c = digits[generator() % 36];
+    return suffix;
+}
+
+} // namespace
+
+ReplacingFile::ReplacingFile(std::string path)
+    : path_(std::move(path))
+{
+    const std::string stem = folderOf(path_) + "/." + nameOf(path_) + ".";
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        temporary_ = stem + randomSuffix() + ".part";
+        // 0666 less the umask: the finished file gets the user's usual permissions.
+        fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno != EEXIST)
+            fail(errno, "Cannot create a file in the folder " + folderOf(path_));
+    }
+    if (fd_ < 0)
+        fail(EEXIST, "Cannot find a free temporary name beside " + path_);
+}
+
+ReplacingFile::~ReplacingFile()
+{
+    discard();
+}
+
+void ReplacingFile::Write(const void* data, size_t length)
+{
+    const char* bytes = static_cast<const char*>(data);
+    while (length > 0) {
+        const ssize_t written = ::write(fd_, bytes, length);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            fail(errno, "Cannot write " + path_);
+        bytes += written;
+        length -= static_cast<size_t>(written);
+    }
+}
+
+void ReplacingFile::Commit()
+{
+    // On any failure the destructor removes the temporary file.
+    if (fd_ < 0)
+        fail(EBADF, "Nothing to save for " + path_);
+    if (::fsync(fd_) != 0)
+        fail(errno, "Cannot save " + path_);
+    const int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0)
+        fail(errno, "Cannot save " + path_);
+    if (::rename(temporary_.c_str(), path_.c_str()) != 0)
+        fail(errno, "Cannot save " + path_);
+    temporary_.clear();
+}
+
+void ReplacingFile::discard() noexcept
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+    }
+}
