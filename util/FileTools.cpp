@@ -215,7 +215,8 @@ std::string rsViablePath(const std::string& path)
 std::optional<std::string> CreateFolderOnDesktop(const std::string& name)
 {
     return centralGuard(place("CreateFolderOnDesktop"), [&]() -> std::optional<std::string> {
-        if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string("/\0", 2)) != std::string::npos) {
+        if (name.empty() || name == "." || name == ".."
+            || name.find_first_of(std::string("/\0", 2)) != std::string::npos) {
             reporter().MessageBox("Problem with FileTools CreateFolderOnDesktop");
             return std::nullopt;
         }

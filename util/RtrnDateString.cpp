@@ -152,8 +152,10 @@ std::string rsAlphaDateTime(int64_t layout)
 
 void ResetLetterPair()
 {
-    extraLetterAscii1 = 65;
-    extraLetterAscii2 = 97;
+    centralGuard(Place::moduleMethod("RtrnDateString", "ResetLetterPair"), [] {
+        extraLetterAscii1 = 65;
+        extraLetterAscii2 = 97;
+    });
 }
 
 } // namespace RtrnDateString
