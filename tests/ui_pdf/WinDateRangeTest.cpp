@@ -8,6 +8,7 @@
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QtTest>
 
 #include <memory>
@@ -269,6 +270,27 @@ private slots:
         QCOMPARE(dialog->result(), int(accepted ? QDialog::Accepted : QDialog::Rejected));
         QCOMPARE(host_.didCancelPDF, !accepted);
         QCOMPARE(host_.dateFirstRange, accepted ? Day(2023, 1, 15) : Day(2023, 1, 10));
+    }
+
+    void aWholeMonthFitsEachPicker()
+    {
+        auto dialog = openDialog();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        for (QCalendarWidget* picker : {dialog->dtpFirst, dialog->dtpLast}) {
+            auto* days = picker->findChild<QTableView*>();
+            QVERIFY(days);
+            const int lastColumn = days->model()->columnCount() - 1;
+            const int lastRow = days->model()->rowCount() - 1;
+            QVERIFY(
+                days->columnViewportPosition(lastColumn) + days->columnWidth(lastColumn) <= days->viewport()->width());
+            QVERIFY(days->rowViewportPosition(lastRow) + days->rowHeight(lastRow) <= days->viewport()->height() + 2);
+            // Every day number fits its cell whole, without an ellipsis.
+            const QAbstractItemView* view = days;
+            for (int column = 0; column <= lastColumn; ++column)
+                QVERIFY(days->columnWidth(column) >= view->sizeHintForColumn(column));
+        }
+        dialog->close();
     }
 
     void tabOrderStartsWithTheButtons()

@@ -9,9 +9,11 @@
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 
 #include <stdexcept>
 
@@ -39,9 +41,17 @@ QCalendarWidget* makePicker(QWidget* parent, const QRect& frame)
 {
     auto* picker = new QCalendarWidget(parent);
     picker->setGeometry(frame);
-    // Week numbers and long day names do not fit a picker this small.
+    // A month of days has to fit the small fixed frame: no week numbers,
+    // one-letter day names, a smaller font and columns as narrow as needed.
     picker->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     picker->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    QFont font = picker->font();
+    font.setPointSizeF(7.5);
+    picker->setFont(font);
+    if (auto* days = picker->findChild<QTableView*>()) {
+        days->horizontalHeader()->setMinimumSectionSize(0);
+        days->verticalHeader()->setMinimumSectionSize(0);
+    }
     return picker;
 }
 
