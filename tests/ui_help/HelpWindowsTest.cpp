@@ -90,6 +90,9 @@ private slots:
         QCOMPARE(done->text(), QStringLiteral("Done"));
         QVERIFY(done->isDefault());
         QVERIFY(!content->isEnabled());
+        // Disabled, yet drawn in the enabled colours.
+        QCOMPARE(content->palette().color(QPalette::Disabled, QPalette::Text),
+                 content->palette().color(QPalette::Active, QPalette::Text));
         QCOMPARE(w->minimumSize(), QSize(200, 200));
         QCOMPARE(w->maximumSize(), QSize(1500, 3000));
         QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));

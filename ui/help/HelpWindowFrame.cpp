@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QFontMetricsF>
+#include <QPalette>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -57,6 +58,15 @@ QPushButton* Build(QDialog& window, QWidget& content, const QString& layoutTitle
 
     window.resize(414, 446);
     return done;
+}
+
+void DisableButKeepReadable(QWidget& content)
+{
+    QPalette palette = content.palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base, QPalette::WindowText, QPalette::Link})
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    content.setPalette(palette);
+    content.setEnabled(false);
 }
 
 HelpSizing::WrapHeights MeasureWrapHeights(const QString& text, const QFont& font)

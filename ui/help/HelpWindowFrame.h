@@ -21,6 +21,10 @@ namespace HelpWindowFrame {
 // (80 x 20, 20 from the right and 15 from the bottom edge).
 QPushButton* Build(QDialog& window, QWidget& content, const QString& layoutTitle);
 
+// The content control takes no input, but its text stays as readable as an
+// enabled one's: the help is there to be read.
+void DisableButKeepReadable(QWidget& content);
+
 // Height of `text` word-wrapped at each of the wrap widths, in `font`.
 HelpSizing::WrapHeights MeasureWrapHeights(const QString& text, const QFont& font);
 

@@ -12,7 +12,7 @@ winHelpSimple::winHelpSimple(QWidget* parent) : QDialog(parent), taHelp(new QPla
 {
     taHelp->setObjectName(QStringLiteral("taHelp"));
     taHelp->setReadOnly(true);
-    taHelp->setEnabled(false);
+    HelpWindowFrame::DisableButKeepReadable(*taHelp);
     taHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     taHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     taHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
