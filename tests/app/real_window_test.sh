@@ -81,6 +81,12 @@ echo "declared: minimum ${min_w}x${min_h}, maximum ${max_w}x${max_h}, menu bar $
 [ "$menu" -ge 0 ] && [ "$menu" -le 60 ] || fail "unexpected menu bar height $menu"
 wait_for "the opening size" has_geometry "1000x$min_h"
 
+# Minimise and maximise, but no close (Motif functions: 8, 16 and 32).
+functions=$(xprop -id "$wid" _MOTIF_WM_HINTS | sed -n 's/.*= *[^,]*, *\([^,]*\),.*/\1/p')
+[ -n "$functions" ] || fail "the window declares no Motif hints"
+(( functions & 8 )) && (( functions & 16 )) || fail "minimise or maximise missing: $functions"
+(( functions & 32 )) && fail "the window offers a close button: $functions"
+
 # Resizing beyond the limits ends at them.
 xdotool windowsize "$wid" 1300 900
 wait_for "the largest size" has_geometry "1000x$max_h"
