@@ -5,6 +5,7 @@
 #include "HelpWindowFrame.h"
 #include "ModalRecorder.h"
 #include "RecordingReporter.h"
+#include "SizingEnvironment.h"
 #include "TempHome.h"
 #include "winHelpHTML.h"
 #include "winHelpSimple.h"
@@ -149,10 +150,51 @@ private slots:
         QCOMPARE(shown, QStringLiteral("Just a few plain words."));
         // One line: the narrowest wrap width, measured in the system font; the
         // window's 200 minimum may raise the height.
-        const auto heights = HelpWindowFrame::MeasureWrapHeights(
-            shown, HelpWindowFrame::MeasuringFont(QApplication::font().family()));
+        const auto heights = HelpWindowFrame::MeasureWrapHeights(shown, HelpWindowFrame::WrappedHeightInSystemFont);
         QCOMPARE(d.size, QSize(340, qMax(200, static_cast<int>(heights.h300 * 1.2 + 180))));
         QCOMPARE(d.position, topRightFor(340));
+    }
+
+    // The worked examples, through the HTML window with the measured heights
+    // and the screen area given.
+    void htmlWindowSizesAndPlaces_data()
+    {
+        QTest::addColumn<QList<int>>("heights"); // at 300, 400, 600, 800, 1000
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QSize>("asked");
+        QTest::addColumn<QRect>("geometry");
+        const QRect screen(0, 0, 1440, 900);
+        const QList<int> wraps{400, 300, 200, 150, 120};
+        QTest::newRow("shipped entry") << wraps << screen << QSize(450, 520) << QRect(986, 22, 450, 520);
+        QTest::newRow("first two tests hold") << wraps << screen << QSize(0, 0) << QRect(796, 22, 640, 456);
+        QTest::newRow("only third test holds")
+            << QList<int>{200, 190, 180, 90, 85} << screen << QSize(0, 0) << QRect(596, 22, 840, 324);
+        QTest::newRow("width without height") << wraps << screen << QSize(450, 0) << QRect(796, 22, 640, 456);
+        QTest::newRow("below a panel") << wraps << QRect(0, 27, 1280, 773) << QSize(0, 0)
+                                       << QRect(636, 49, 640, 456);
+        QTest::newRow("small screen caps") << wraps << QRect(0, 0, 700, 500) << QSize(0, 0)
+                                           << QRect(136, 22, 560, 400);
+    }
+    void htmlWindowSizesAndPlaces()
+    {
+        QFETCH(QList<int>, heights);
+        QFETCH(QRect, area);
+        QFETCH(QSize, asked);
+        QFETCH(QRect, geometry);
+        SizingEnvironment::ScopedOverride environment(
+            [&](const QString&, std::int64_t wrapWidth) {
+                const int index = int(std::find(std::begin(HelpSizing::kWrapWidths), std::end(HelpSizing::kWrapWidths),
+                                                int(wrapWidth))
+                                      - std::begin(HelpSizing::kWrapWidths));
+                return std::int64_t(heights.at(index));
+            },
+            [&] { return area; });
+        ModalRecorder modal;
+        winHelpHTML w;
+        w.PrepareAndShowWindowHTML(QStringLiteral("<p>Some text</p>"), QStringLiteral("T"), asked.width(),
+                                   asked.height());
+        QCOMPARE(modal.dialogs.size(), size_t(1));
+        QCOMPARE(QRect(modal.dialogs.front().position, modal.dialogs.front().size), geometry);
     }
 
     void showHelpFailures_data()

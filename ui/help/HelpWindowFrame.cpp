@@ -2,17 +2,18 @@
 
 #include "AltKey.h"
 #include "FileTools.h"
+#include "SizingEnvironment.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFontMetricsF>
 #include <QPalette>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
-#include <stdexcept>
 
 namespace HelpWindowFrame {
 
@@ -20,18 +21,13 @@ namespace {
 
 HelpSizing::Area availableArea()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        throw std::runtime_error("No screen to place the help window on");
-    const QRect r = screen->availableGeometry();
+    const QRect r = SizingEnvironment::AvailableArea();
     return {r.left(), r.top(), r.width(), r.height()};
 }
 
-int wrappedHeight(const QFontMetricsF& metrics, const QString& text, int width)
+int toInt(std::int64_t value)
 {
-    const QRectF unbounded(0, 0, width, std::numeric_limits<int>::max());
-    const double h = metrics.boundingRect(unbounded, Qt::TextWordWrap, text).height();
-    return h < std::numeric_limits<int>::max() ? static_cast<int>(h) : std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -69,35 +65,36 @@ void DisableButKeepReadable(QWidget& content)
     content.setEnabled(false);
 }
 
-HelpSizing::WrapHeights MeasureWrapHeights(const QString& text, const QFont& font)
+HelpSizing::WrapHeights MeasureWrapHeights(const QString& text, const Measure& measure)
 {
-    const QFontMetricsF metrics(font);
     int h[5];
     for (int i = 0; i < 5; ++i)
-        h[i] = wrappedHeight(metrics, text, HelpSizing::kWrapWidths[i]);
+        h[i] = toInt(measure(text, HelpSizing::kWrapWidths[i]));
     return {h[0], h[1], h[2], h[3], h[4]};
 }
 
-void SizeAndPlace(QWidget& window, const QString& text, const QFont& font, int width, int height)
+std::int64_t WrappedHeightInSystemFont(const QString& text, std::int64_t wrapWidth)
+{
+    QFont font = QApplication::font();
+    // The sizing rules count 14 points as 14 logical units.
+    font.setPixelSize(14);
+    const QRectF unbounded(0, 0, static_cast<qreal>(wrapWidth), std::numeric_limits<int>::max());
+    return static_cast<std::int64_t>(
+        std::trunc(QFontMetricsF(font).boundingRect(unbounded, Qt::TextWordWrap, text).height()));
+}
+
+void SizeAndPlace(QWidget& window, const QString& text, const Measure& measure, int width, int height)
 {
     const HelpSizing::Area area = availableArea();
     if (width != 0 && height != 0)
         window.resize(width, height);
     else {
-        const HelpSizing::Size fit = HelpSizing::FitToText(MeasureWrapHeights(text, font), area);
+        const HelpSizing::Size fit = HelpSizing::FitToText(MeasureWrapHeights(text, measure), area);
         window.resize(fit.width, fit.height);
     }
     // The width as the window took it, after its size limits.
     window.setGeometry(HelpSizing::Left(area, window.width()), HelpSizing::Top(area), window.width(),
                        window.height());
-}
-
-QFont MeasuringFont(const QString& family)
-{
-    QFont font(family);
-    // The sizing rules count 14 points as 14 logical units.
-    font.setPixelSize(14);
-    return font;
 }
 
 std::string SizeNoteText(int width, int height, const std::string& title)

@@ -7,14 +7,18 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 class QDialog;
-class QFont;
 class QPushButton;
 class QWidget;
 
 namespace HelpWindowFrame {
+
+// Height of a text word-wrapped at a width, truncated.
+using Measure = std::function<std::int64_t(const QString& text, std::int64_t wrapWidth)>;
 
 // Lays out a 414 x 446 window (limits 200 x 200 to 1500 x 3000) with `content`
 // at 20, 20 (374 x 379) growing with the window, and returns its Done button
@@ -25,15 +29,15 @@ QPushButton* Build(QDialog& window, QWidget& content, const QString& layoutTitle
 // enabled one's: the help is there to be read.
 void DisableButKeepReadable(QWidget& content);
 
-// Height of `text` word-wrapped at each of the wrap widths, in `font`.
-HelpSizing::WrapHeights MeasureWrapHeights(const QString& text, const QFont& font);
+// Height of `text` at each of the wrap widths.
+HelpSizing::WrapHeights MeasureWrapHeights(const QString& text, const Measure& measure);
+
+// The plain window's measure: the system font, 14 units high.
+std::int64_t WrappedHeightInSystemFont(const QString& text, std::int64_t wrapWidth);
 
 // Sets the window to width x height, or to the text when either is 0, then
 // places it at the top right of the main screen's available area.
-void SizeAndPlace(QWidget& window, const QString& text, const QFont& font, int width, int height);
-
-// The font the windows measure their text in, 14 units high.
-QFont MeasuringFont(const QString& family);
+void SizeAndPlace(QWidget& window, const QString& text, const Measure& measure, int width, int height);
 
 // "Width: 450   Height: 520  Title: Overview"
 std::string SizeNoteText(int width, int height, const std::string& title);

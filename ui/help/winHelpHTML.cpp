@@ -5,6 +5,7 @@
 #include "HtmlText.h"
 #include "ModalShow.h"
 #include "Reporting.h"
+#include "SizingEnvironment.h"
 
 #include <QAction>
 #include <QFile>
@@ -123,8 +124,8 @@ void winHelpHTML::PrepareAndShowWindowHTML(const QString& content, const QString
 void winHelpHTML::AdjustWindowSizeHelpHTML(const QString& text, int width, int height)
 {
     localGuard(Place::windowMethod("winHelpHTML", "AdjustWindowSizeHelpHTML"), [&] {
-        HelpWindowFrame::SizeAndPlace(*this, text, HelpWindowFrame::MeasuringFont(QStringLiteral("Helvetica")), width,
-                                      height);
+        // Helvetica 14, the measure the message windows use too.
+        HelpWindowFrame::SizeAndPlace(*this, text, SizingEnvironment::WrappedHeight, width, height);
     });
 }
 

@@ -4,7 +4,6 @@
 #include "HelpWindowFrame.h"
 #include "ModalShow.h"
 
-#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -34,8 +33,8 @@ void winHelpSimple::PrepareAndShowWindowSimple(const QString& content, const QSt
 void winHelpSimple::AdjustWindowSizeHelpSimple(int width, int height)
 {
     centralGuard(Place::windowMethod("winHelpSimple", "AdjustWindowSizeHelpSimple"), [&] {
-        HelpWindowFrame::SizeAndPlace(*this, contentSimpleText, HelpWindowFrame::MeasuringFont(QApplication::font().family()),
-                                      width, height);
+        HelpWindowFrame::SizeAndPlace(*this, contentSimpleText, HelpWindowFrame::WrappedHeightInSystemFont, width,
+                                      height);
     });
 }
 
