@@ -9,7 +9,8 @@
 #include <string>
 #include <string_view>
 
-class App {
+class App
+{
 public:
     // No tide table and no folder yet.
     App() = default;

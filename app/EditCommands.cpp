@@ -8,9 +8,11 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-namespace EditCommands {
+namespace EditCommands
+{
 
-namespace {
+namespace
+{
 
 bool changesText(Command command)
 {
@@ -23,36 +25,55 @@ void apply(QLineEdit& edit, Command command)
     if (edit.isReadOnly() && changesText(command))
         return;
     switch (command) {
-    case Command::Undo: edit.undo(); break;
-    case Command::Cut: edit.cut(); break;
-    case Command::Copy: edit.copy(); break;
-    case Command::Paste: edit.paste(); break;
+    case Command::Undo:
+        edit.undo();
+        break;
+    case Command::Cut:
+        edit.cut();
+        break;
+    case Command::Copy:
+        edit.copy();
+        break;
+    case Command::Paste:
+        edit.paste();
+        break;
     case Command::Delete:
         if (edit.hasSelectedText())
             edit.del();
         break;
-    case Command::SelectAll: edit.selectAll(); break;
+    case Command::SelectAll:
+        edit.selectAll();
+        break;
     }
 }
 
 // QTextEdit and QPlainTextEdit share these members but no base class.
-template <class Editor>
-void applyToEditor(Editor& edit, Command command)
+template <class Editor> void applyToEditor(Editor& edit, Command command)
 {
     if (edit.isReadOnly() && changesText(command))
         return;
     switch (command) {
-    case Command::Undo: edit.undo(); break;
-    case Command::Cut: edit.cut(); break;
-    case Command::Copy: edit.copy(); break;
-    case Command::Paste: edit.paste(); break;
+    case Command::Undo:
+        edit.undo();
+        break;
+    case Command::Cut:
+        edit.cut();
+        break;
+    case Command::Copy:
+        edit.copy();
+        break;
+    case Command::Paste:
+        edit.paste();
+        break;
     case Command::Delete: {
         QTextCursor cursor = edit.textCursor();
         cursor.removeSelectedText();
         edit.setTextCursor(cursor);
         break;
     }
-    case Command::SelectAll: edit.selectAll(); break;
+    case Command::SelectAll:
+        edit.selectAll();
+        break;
     }
 }
 
@@ -82,7 +103,8 @@ bool Apply(QWidget* focus, Command command)
         applyToEditor(*plain, command);
         return true;
     }
-    if (auto* label = qobject_cast<QLabel*>(focus); label && (label->textInteractionFlags() & Qt::TextSelectableByMouse)) {
+    if (auto* label = qobject_cast<QLabel*>(focus);
+        label && (label->textInteractionFlags() & Qt::TextSelectableByMouse)) {
         apply(*label, command);
         return true;
     }

@@ -5,7 +5,8 @@
 
 class QWidget;
 
-namespace EditCommands {
+namespace EditCommands
+{
 
 enum class Command { Undo, Cut, Copy, Paste, Delete, SelectAll };
 

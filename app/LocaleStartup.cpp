@@ -4,12 +4,13 @@
 
 #include <cstdlib>
 
-namespace LocaleStartup {
+namespace LocaleStartup
+{
 
 std::string IcuLocaleName(const char* lcAll, const char* lcTime, const char* lang)
 {
     std::string name;
-    for (const char* value : {lcAll, lcTime, lang}) {
+    for (const char* value : { lcAll, lcTime, lang }) {
         if (value && *value) {
             name = value;
             break;

@@ -5,7 +5,8 @@
 #include <QApplication>
 #include <QMenu>
 
-namespace {
+namespace
+{
 
 QAction* item(QMenu* menu, const char* name, const char* caption, const char* shortcut)
 {
@@ -23,18 +24,19 @@ QAction* separator(QMenu* menu, const char* name)
     return action;
 }
 
-QAction* editItem(QMenu* menu, const char* name, const char* caption, const char* shortcut,
-                  EditCommands::Command command)
+QAction* editItem(
+    QMenu* menu, const char* name, const char* caption, const char* shortcut, EditCommands::Command command)
 {
     QAction* action = item(menu, name, caption, shortcut);
-    QObject::connect(action, &QAction::triggered, menu,
-                     [command] { EditCommands::Apply(QApplication::focusWidget(), command); });
+    QObject::connect(
+        action, &QAction::triggered, menu, [command] { EditCommands::Apply(QApplication::focusWidget(), command); });
     return action;
 }
 
 } // namespace
 
-MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent)
+MainMenuBar::MainMenuBar(QWidget* parent)
+    : QMenuBar(parent)
 {
     using EditCommands::Command;
     setObjectName(QStringLiteral("MainMenuBar"));

@@ -8,7 +8,8 @@
 class QAction;
 class QMenu;
 
-class MainMenuBar : public QMenuBar {
+class MainMenuBar : public QMenuBar
+{
 public:
     explicit MainMenuBar(QWidget* parent = nullptr);
 

@@ -4,7 +4,8 @@
 #include "MainMenuBar.h"
 #include "winMain.h"
 
-namespace StartUp {
+namespace StartUp
+{
 
 std::unique_ptr<winMain> Run(App& app)
 {

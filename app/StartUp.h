@@ -7,7 +7,8 @@
 class App;
 class winMain;
 
-namespace StartUp {
+namespace StartUp
+{
 
 std::unique_ptr<winMain> Run(App& app);
 

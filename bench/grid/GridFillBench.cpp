@@ -14,7 +14,8 @@
 #include <cstdlib>
 #include <ctime>
 
-namespace {
+namespace
+{
 
 // Vancouver time, US English, the compiled-in table; four weeks from 1 July 2022.
 QDateTime setUp()

@@ -11,7 +11,8 @@
 #include <string>
 #include <unistd.h>
 
-class TempHome {
+class TempHome
+{
 public:
     TempHome()
     {

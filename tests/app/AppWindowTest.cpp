@@ -20,7 +20,8 @@
 
 #include <fstream>
 
-namespace {
+namespace
+{
 
 // Runs the event loop until something quits it; a failed quit ends it with
 // 99 after a generous bound instead of hanging the test run.
@@ -33,7 +34,8 @@ int runUntilQuit(std::function<void()> action)
 
 } // namespace
 
-class AppWindowTest : public QObject {
+class AppWindowTest : public QObject
+{
     Q_OBJECT
 
 private:
@@ -61,13 +63,14 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QStringList>("shortcuts");
-        QTest::newRow("FileMenu") << "&File" << QStringList{"FileQuit"} << QStringList{"&Quit"}
-                                  << QStringList{"Ctrl+Q"};
+        QTest::newRow("FileMenu") << "&File" << QStringList { "FileQuit" } << QStringList { "&Quit" }
+                                  << QStringList { "Ctrl+Q" };
         QTest::newRow("EditMenu") << "&Edit"
-                                  << QStringList{"EditUndo",  "EditSeparator1", "EditCut",        "EditCopy",
-                                                 "EditPaste", "EditClear",      "EditSeparator2", "EditSelectAll"}
-                                  << QStringList{"&Undo", "", "Cu&t", "&Copy", "&Paste", "&Delete", "", "Select &All"}
-                                  << QStringList{"Ctrl+Z", "", "Ctrl+X", "Ctrl+C", "Ctrl+V", "", "", "Ctrl+A"};
+                                  << QStringList { "EditUndo", "EditSeparator1", "EditCut", "EditCopy", "EditPaste",
+                                         "EditClear", "EditSeparator2", "EditSelectAll" }
+                                  << QStringList { "&Undo", "", "Cu&t", "&Copy", "&Paste", "&Delete", "",
+                                         "Select &All" }
+                                  << QStringList { "Ctrl+Z", "", "Ctrl+X", "Ctrl+C", "Ctrl+V", "", "", "Ctrl+A" };
     }
 
     void menuItems()
@@ -101,11 +104,16 @@ private slots:
         QTest::addColumn<QString>("clipboard");
         using C = EditCommands::Command;
         // "tide current" with "current" selected; the clipboard starts with "atlas".
-        QTest::newRow("cut") << int(C::Cut) << "tide " << "current";
-        QTest::newRow("copy") << int(C::Copy) << "tide current" << "current";
-        QTest::newRow("paste") << int(C::Paste) << "tide atlas" << "atlas";
-        QTest::newRow("delete") << int(C::Delete) << "tide " << "atlas";
-        QTest::newRow("undo") << int(C::Undo) << "tide " << "atlas";
+        QTest::newRow("cut") << int(C::Cut) << "tide "
+                             << "current";
+        QTest::newRow("copy") << int(C::Copy) << "tide current"
+                              << "current";
+        QTest::newRow("paste") << int(C::Paste) << "tide atlas"
+                               << "atlas";
+        QTest::newRow("delete") << int(C::Delete) << "tide "
+                                << "atlas";
+        QTest::newRow("undo") << int(C::Undo) << "tide "
+                              << "atlas";
     }
 
     void editCommandsActOnTheFocusedText()
@@ -185,9 +193,9 @@ private slots:
         const auto window = StartUp::Run(app);
         QVERIFY(window->isVisible());
         const auto& messages = recording->recorder.messages;
-        QCOMPARE(std::count_if(messages.begin(), messages.end(),
-                               [](const RecordedMessage& m) { return m.kind == "MessageBox"; }),
-                 1);
+        QCOMPARE(std::count_if(
+                     messages.begin(), messages.end(), [](const RecordedMessage& m) { return m.kind == "MessageBox"; }),
+            1);
         QVERIFY(messages[0].text.starts_with("Oops! App.Open\n"));
         // Without a tide table the pickers report that they have no limits.
         QCOMPARE(messages.size(), size_t(3));

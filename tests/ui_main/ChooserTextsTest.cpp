@@ -2,7 +2,8 @@
 #include "LocalDays.h"
 #include "MainLogicSupport.h"
 
-namespace {
+namespace
+{
 
 using ChooserTextsTest = VancouverTest;
 
@@ -38,7 +39,8 @@ TEST_F(ChooserTextsTest, NoChartAfterThePublishedTable)
     if (!KORVALE_OFFICIAL_TIDE_TABLE)
         GTEST_SKIP() << "a longer tide table is compiled in";
     // The second-to-last row is 2027-05-28 07:29 UTC.
-    const auto at = [](int minute) { return QDateTime::fromSecsSinceEpoch(utcMinutes(2027, 5, 28, 7, minute) * 60 + 946684800); };
+    const auto at
+        = [](int minute) { return QDateTime::fromSecsSinceEpoch(utcMinutes(2027, 5, 28, 7, minute) * 60 + 946684800); };
     EXPECT_GE(ChooserTexts::ChartAt(at(28)), 1);
     EXPECT_EQ(ChooserTexts::ChartAt(at(30)), -1);
 }

@@ -12,7 +12,8 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
+namespace
+{
 
 QDateTime local(int y, int mo, int d, int h = 0, int mi = 0)
 {
@@ -37,14 +38,15 @@ void drag(ClockFace& face, QPoint from, QPoint to)
 
 } // namespace
 
-class ChooserWidgetsTest : public QObject {
+class ChooserWidgetsTest : public QObject
+{
     Q_OBJECT
 
 private:
     std::unique_ptr<WindowTestEnvironment> env;
 
     struct Chooser {
-        DateTimeChooser widget{nullptr};
+        DateTimeChooser widget { nullptr };
         Chooser()
         {
             widget.resize(298, 155);
@@ -59,7 +61,7 @@ private slots:
     void clockDrags_data()
     {
         QTest::addColumn<QTime>("from");
-        QTest::addColumn<double>("grabAt");   // degrees
+        QTest::addColumn<double>("grabAt"); // degrees
         QTest::addColumn<double>("grabReach"); // fraction of the radius
         QTest::addColumn<double>("dropAt");
         QTest::addColumn<QTime>("to");

@@ -2,22 +2,23 @@
 #include "LocalDays.h"
 #include "MainLogicSupport.h"
 
-namespace {
+namespace
+{
 
 using GridFillTest = VancouverTest;
 
 TEST(GridFillHeadings, RunFrom1ATo12A)
 {
-    const QStringList expected{"Date", "1A", "2A", "3A", "4A", "5A", "6A", "7A", "8A",  "9A",  "10A", "11A", "12P",
-                               "1P",   "2P", "3P", "4P", "5P", "6P", "7P", "8P", "9P", "10P", "11P", "12A"};
+    const QStringList expected { "Date", "1A", "2A", "3A", "4A", "5A", "6A", "7A", "8A", "9A", "10A", "11A", "12P",
+        "1P", "2P", "3P", "4P", "5P", "6P", "7P", "8P", "9P", "10P", "11P", "12A" };
     EXPECT_EQ(GridFill::Headings(), expected);
 }
 
 TEST(GridFillTint, OnlyPositiveMultiplesOfSix)
 {
     for (int column = -6; column <= 30; ++column)
-        EXPECT_EQ(GridFill::IsTintedColumn(column), column == 6 || column == 12 || column == 18 || column == 24
-                                                        || column == 30)
+        EXPECT_EQ(GridFill::IsTintedColumn(column),
+            column == 6 || column == 12 || column == 18 || column == 24 || column == 30)
             << column;
 }
 
@@ -27,7 +28,9 @@ struct WidthCase {
     int narrowest;
 };
 
-class ColumnWidths : public testing::TestWithParam<WidthCase> {};
+class ColumnWidths : public testing::TestWithParam<WidthCase>
+{
+};
 
 TEST_P(ColumnWidths, DayColumnThenEqualHours)
 {
@@ -43,8 +46,8 @@ TEST_P(ColumnWidths, DayColumnThenEqualHours)
 
 // 958 is the list box's 960 less its frame; 943 leaves room for a scroll bar.
 INSTANTIATE_TEST_SUITE_P(GridFill, ColumnWidths,
-                         testing::Values(WidthCase{130 + 24 * 34, 34, 34}, WidthCase{958, 35, 34},
-                                         WidthCase{943, 34, 33}, WidthCase{100, 0, 0}));
+    testing::Values(WidthCase { 130 + 24 * 34, 34, 34 }, WidthCase { 958, 35, 34 }, WidthCase { 943, 34, 33 },
+        WidthCase { 100, 0, 0 }));
 
 TEST_F(GridFillTest, RowsStartAtConsecutiveLocalMidnightsAcrossTheSpringChange)
 {
@@ -63,7 +66,9 @@ struct HourCase {
     int utcOffsetHours;
 };
 
-class HourColumns : public VancouverTest, public testing::WithParamInterface<HourCase> {};
+class HourColumns : public VancouverTest, public testing::WithParamInterface<HourCase>
+{
+};
 
 TEST_P(HourColumns, CountElapsedMinutesFromLocalMidnight)
 {
@@ -74,23 +79,25 @@ TEST_P(HourColumns, CountElapsedMinutesFromLocalMidnight)
     EXPECT_EQ(at.offsetFromUtc(), c.utcOffsetHours * 3600);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GridFill, HourColumns,
+INSTANTIATE_TEST_SUITE_P(GridFill, HourColumns,
     testing::Values(
         // An ordinary day: every column at its heading's hour, "12A" the next midnight.
-        HourCase{QDate(2022, 3, 12), 1, "2022-03-12 01:00", -8}, HourCase{QDate(2022, 3, 12), 13, "2022-03-12 13:00", -8},
-        HourCase{QDate(2022, 3, 12), 24, "2022-03-13 00:00", -8},
+        HourCase { QDate(2022, 3, 12), 1, "2022-03-12 01:00", -8 },
+        HourCase { QDate(2022, 3, 12), 13, "2022-03-12 13:00", -8 },
+        HourCase { QDate(2022, 3, 12), 24, "2022-03-13 00:00", -8 },
         // Clocks go forward at 02:00: "2A" shows 03:00, "12A" 01:00 of the next day.
-        HourCase{QDate(2022, 3, 13), 1, "2022-03-13 01:00", -8}, HourCase{QDate(2022, 3, 13), 2, "2022-03-13 03:00", -7},
-        HourCase{QDate(2022, 3, 13), 3, "2022-03-13 04:00", -7},
-        HourCase{QDate(2022, 3, 13), 24, "2022-03-14 01:00", -7},
+        HourCase { QDate(2022, 3, 13), 1, "2022-03-13 01:00", -8 },
+        HourCase { QDate(2022, 3, 13), 2, "2022-03-13 03:00", -7 },
+        HourCase { QDate(2022, 3, 13), 3, "2022-03-13 04:00", -7 },
+        HourCase { QDate(2022, 3, 13), 24, "2022-03-14 01:00", -7 },
         // The day after is back in step.
-        HourCase{QDate(2022, 3, 14), 1, "2022-03-14 01:00", -7},
+        HourCase { QDate(2022, 3, 14), 1, "2022-03-14 01:00", -7 },
         // Clocks go back at 02:00: "2A" shows the second 01:00, "3A" 02:00, "12A" 23:00.
-        HourCase{QDate(2022, 11, 6), 1, "2022-11-06 01:00", -7}, HourCase{QDate(2022, 11, 6), 2, "2022-11-06 01:00", -8},
-        HourCase{QDate(2022, 11, 6), 3, "2022-11-06 02:00", -8},
-        HourCase{QDate(2022, 11, 6), 24, "2022-11-06 23:00", -8},
-        HourCase{QDate(2022, 11, 7), 24, "2022-11-08 00:00", -8}));
+        HourCase { QDate(2022, 11, 6), 1, "2022-11-06 01:00", -7 },
+        HourCase { QDate(2022, 11, 6), 2, "2022-11-06 01:00", -8 },
+        HourCase { QDate(2022, 11, 6), 3, "2022-11-06 02:00", -8 },
+        HourCase { QDate(2022, 11, 6), 24, "2022-11-06 23:00", -8 },
+        HourCase { QDate(2022, 11, 7), 24, "2022-11-08 00:00", -8 }));
 
 TEST_F(GridFillTest, RowHoldsTheDayAndTheChartOfEachHour)
 {
@@ -133,7 +140,9 @@ struct DayTextCase {
     const char* text;
 };
 
-class DayTexts : public VancouverTest, public testing::WithParamInterface<DayTextCase> {};
+class DayTexts : public VancouverTest, public testing::WithParamInterface<DayTextCase>
+{
+};
 
 TEST_P(DayTexts, MediumDateThenWeekday)
 {
@@ -142,10 +151,10 @@ TEST_P(DayTexts, MediumDateThenWeekday)
 }
 
 INSTANTIATE_TEST_SUITE_P(GridFill, DayTexts,
-                         testing::Values(DayTextCase{"en_US", QDate(2022, 11, 6), "Nov 6, 2022 Sun"},
-                                         DayTextCase{"en_US", QDate(2022, 3, 19), "Mar 19, 2022 Sat"},
-                                         DayTextCase{"en_GB", QDate(2022, 3, 17), "17 Mar 2022 Thu"},
-                                         DayTextCase{"de_DE", QDate(2022, 3, 14), "14.03.2022 Mon"}));
+    testing::Values(DayTextCase { "en_US", QDate(2022, 11, 6), "Nov 6, 2022 Sun" },
+        DayTextCase { "en_US", QDate(2022, 3, 19), "Mar 19, 2022 Sat" },
+        DayTextCase { "en_GB", QDate(2022, 3, 17), "17 Mar 2022 Thu" },
+        DayTextCase { "de_DE", QDate(2022, 3, 14), "14.03.2022 Mon" }));
 
 TEST_F(GridFillTest, BeforeTheFirstFillRowsShowShortDatesFromNow)
 {

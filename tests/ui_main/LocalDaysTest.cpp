@@ -4,7 +4,8 @@
 
 #include <stdexcept>
 
-namespace {
+namespace
+{
 
 using LocalDaysTest = VancouverTest;
 
@@ -23,7 +24,9 @@ struct SqlDateCase {
     QDate date;
 };
 
-class SqlDates : public VancouverTest, public testing::WithParamInterface<SqlDateCase> {};
+class SqlDates : public VancouverTest, public testing::WithParamInterface<SqlDateCase>
+{
+};
 
 TEST_P(SqlDates, ReadBackAsLocalMidnight)
 {
@@ -31,13 +34,12 @@ TEST_P(SqlDates, ReadBackAsLocalMidnight)
 }
 
 INSTANTIATE_TEST_SUITE_P(LocalDays, SqlDates,
-                         testing::Values(SqlDateCase{"2021-06-04", QDate(2021, 6, 4)},
-                                         SqlDateCase{"2027-05-28 07:29:00", QDate(2027, 5, 28)},
-                                         SqlDateCase{"2024-02-29", QDate(2024, 2, 29)}));
+    testing::Values(SqlDateCase { "2021-06-04", QDate(2021, 6, 4) },
+        SqlDateCase { "2027-05-28 07:29:00", QDate(2027, 5, 28) }, SqlDateCase { "2024-02-29", QDate(2024, 2, 29) }));
 
 TEST_F(LocalDaysTest, MalformedSqlDatesRaise)
 {
-    for (const char* bad : {"", "2021-6-4", "2021-02-30", "year-06-04"})
+    for (const char* bad : { "", "2021-6-4", "2021-02-30", "year-06-04" })
         EXPECT_THROW(LocalDays::MidnightFromSQLDate(bad), std::invalid_argument) << bad;
 }
 
@@ -76,7 +78,7 @@ TEST_F(LocalDaysTest, EveryInstantThePickersReachHasAChart)
     // four weeks both lie inside the compiled-in table.
     const QDateTime first = PickerLimits::Earliest();
     const QDateTime lastGridMinute = PickerLimits::Latest().addDays(28);
-    for (const QDateTime& t : {first, PickerLimits::Latest().addSecs(24 * 3600 - 60), lastGridMinute}) {
+    for (const QDateTime& t : { first, PickerLimits::Latest().addSecs(24 * 3600 - 60), lastGridMinute }) {
         const int64_t chart = TideCurrent::NumberChartCanada(LocalDays::MinutesSince2000(t));
         EXPECT_GE(chart, 1) << t.toString(Qt::ISODate).toStdString();
         EXPECT_LE(chart, 43);

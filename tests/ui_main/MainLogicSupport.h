@@ -23,7 +23,8 @@ inline int64_t utcMinutes(int y, unsigned mo, unsigned d, int h, int mi = 0)
     return Date_Time::rjMinSince2000_FromDT(sys_seconds(date) + hours(h) + minutes(mi));
 }
 
-class VancouverTest : public testing::Test {
+class VancouverTest : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -35,6 +36,6 @@ protected:
         TideCurrent::UseTable(nullptr);
         EXPECT_TRUE(recording.recorder.messages.empty()) << recording.recorder.messages.front().text;
     }
-    ScopedTimeZone zone{"America/Vancouver"};
+    ScopedTimeZone zone { "America/Vancouver" };
     RecordingScope recording;
 };

@@ -7,9 +7,14 @@
 #include <QString>
 #include <QStringList>
 
-class RecordingSurface : public DrawingSurface {
+class RecordingSurface : public DrawingSurface
+{
 public:
-    RecordingSurface(double width, double height) : width_(width), height_(height) {}
+    RecordingSurface(double width, double height)
+        : width_(width)
+        , height_(height)
+    {
+    }
 
     void SetDrawingColor(uint32_t rgb) override
     {

@@ -18,7 +18,8 @@
 #include <ctime>
 #include <memory>
 
-class WindowTestEnvironment {
+class WindowTestEnvironment
+{
 public:
     WindowTestEnvironment()
     {

@@ -1,8 +1,9 @@
 // The main window offscreen: its frame, layout, start state and handlers.
+#include "winMain.h"
 #include "ChartGridView.h"
 #include "ChooserTexts.h"
-#include "CoverCanvas.h"
 #include "Cover.h"
+#include "CoverCanvas.h"
 #include "DatePicker.h"
 #include "DateTimeChooser.h"
 #include "GridFill.h"
@@ -13,19 +14,18 @@
 #include "RecordingSurface.h"
 #include "RoundHelpButton.h"
 #include "WindowTestSupport.h"
-#include "winMain.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTest>
 
 #include <filesystem>
 
-namespace {
+namespace
+{
 
 QDateTime local(int y, int mo, int d, int h = 0, int mi = 0)
 {
@@ -44,7 +44,8 @@ QString ownerName(QWidget* w, const winMain& window)
 
 } // namespace
 
-class WinMainTest : public QObject {
+class WinMainTest : public QObject
+{
     Q_OBJECT
 
 private:
@@ -98,19 +99,19 @@ private slots:
         QTest::addColumn<QRect>("atStart");
         QTest::addColumn<QRect>("tallest"); // after growing 230 points
         auto row = [](const char* name, QRect start, QRect tall) { QTest::newRow(name) << name << start << tall; };
-        row("rectDateTimeChooser", {578, 275, 322, 225}, {578, 505, 322, 225});
-        row("dtpAny", {600, 315, 298, 155}, {600, 545, 298, 155});
-        row("labSelectedDateTime", {600, 279, 214, 20}, {600, 509, 214, 20});
-        row("labExplainTime", {598, 471, 282, 20}, {598, 471, 282, 20});
-        row("pbQuit", {920, 480, 60, 20}, {920, 710, 60, 20});
-        row("pbHelp", {20, 20, 25, 25}, {20, 20, 25, 25});
-        row("pbNow", {57, 20, 80, 25}, {57, 20, 80, 25});
-        row("labDateNow", {156, 20, 329, 20}, {156, 20, 329, 20});
-        row("lbCurrentChart", {20, 57, 960, 200}, {20, 57, 960, 430});
-        row("cnvCover", {375, 306, 110, 150}, {375, 536, 110, 150});
-        row("dtpShow", {20, 324, 146, 155}, {20, 554, 146, 155});
-        row("labDateFromCalendar", {37, 292, 100, 20}, {37, 522, 100, 20});
-        row("pbPrint", {880, 20, 100, 20}, {880, 20, 100, 20});
+        row("rectDateTimeChooser", { 578, 275, 322, 225 }, { 578, 505, 322, 225 });
+        row("dtpAny", { 600, 315, 298, 155 }, { 600, 545, 298, 155 });
+        row("labSelectedDateTime", { 600, 279, 214, 20 }, { 600, 509, 214, 20 });
+        row("labExplainTime", { 598, 471, 282, 20 }, { 598, 471, 282, 20 });
+        row("pbQuit", { 920, 480, 60, 20 }, { 920, 710, 60, 20 });
+        row("pbHelp", { 20, 20, 25, 25 }, { 20, 20, 25, 25 });
+        row("pbNow", { 57, 20, 80, 25 }, { 57, 20, 80, 25 });
+        row("labDateNow", { 156, 20, 329, 20 }, { 156, 20, 329, 20 });
+        row("lbCurrentChart", { 20, 57, 960, 200 }, { 20, 57, 960, 430 });
+        row("cnvCover", { 375, 306, 110, 150 }, { 375, 536, 110, 150 });
+        row("dtpShow", { 20, 324, 146, 155 }, { 20, 554, 146, 155 });
+        row("labDateFromCalendar", { 37, 292, 100, 20 }, { 37, 522, 100, 20 });
+        row("pbPrint", { 880, 20, 100, 20 }, { 880, 20, 100, 20 });
     }
 
     void layout()
@@ -142,7 +143,7 @@ private slots:
         QVERIFY(at.width() >= 60);
         QVERIFY(at.right() < 900); // inside the chooser's rectangle
         const QFontMetrics metrics(w.labChart->font());
-        for (const char* text : {"Chart: 43", "Chart: -1", "Chart: 38"})
+        for (const char* text : { "Chart: 43", "Chart: -1", "Chart: 38" })
             QVERIFY2(metrics.horizontalAdvance(text) <= at.width(), text);
         w.resize(1000, 750);
         QCOMPARE(w.labChart->geometry(), at.translated(0, 230));
@@ -156,10 +157,9 @@ private slots:
             if (child->isWidgetType())
                 names << child->objectName();
         }
-        const QStringList expected{"rectDateTimeChooser", "dtpAny",         "labChart",  "labSelectedDateTime",
-                                   "labExplainTime",      "pbQuit",         "pbHelp",    "pbNow",
-                                   "labDateNow",          "lbCurrentChart", "cnvCover",  "dtpShow",
-                                   "labDateFromCalendar", "pbPrint"};
+        const QStringList expected { "rectDateTimeChooser", "dtpAny", "labChart", "labSelectedDateTime",
+            "labExplainTime", "pbQuit", "pbHelp", "pbNow", "labDateNow", "lbCurrentChart", "cnvCover", "dtpShow",
+            "labDateFromCalendar", "pbPrint" };
         QCOMPARE(names, expected);
     }
 
@@ -179,7 +179,7 @@ private slots:
             if (child != w.pbNow && child != w.pbPrint)
                 QVERIFY2(child->toolTip().isEmpty(), qPrintable(child->objectName()));
         }
-        for (QLabel* label : {w.labChart, w.labSelectedDateTime, w.labDateNow, w.labDateFromCalendar}) {
+        for (QLabel* label : { w.labChart, w.labSelectedDateTime, w.labDateNow, w.labDateFromCalendar }) {
             QVERIFY(label->font().bold());
             QCOMPARE(label->textInteractionFlags() & Qt::TextSelectableByMouse, Qt::TextInteractionFlags());
         }
@@ -194,15 +194,15 @@ private slots:
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.pbQuit->setFocus();
-        QStringList visited{ownerName(QApplication::focusWidget(), w)};
+        QStringList visited { ownerName(QApplication::focusWidget(), w) };
         for (int presses = 0; presses < 40 && visited.size() < 8; ++presses) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             const QString owner = ownerName(QApplication::focusWidget(), w);
             if (owner != visited.last())
                 visited << owner;
         }
-        const QStringList expected{"pbQuit",  "pbHelp", "pbNow",   "lbCurrentChart",
-                                   "dtpShow", "dtpAny", "pbPrint", "pbQuit"};
+        const QStringList expected { "pbQuit", "pbHelp", "pbNow", "lbCurrentChart", "dtpShow", "dtpAny", "pbPrint",
+            "pbQuit" };
         QCOMPARE(visited, expected);
     }
 
@@ -243,8 +243,8 @@ private slots:
         QTest::addColumn<QDateTime>("picked");
         QTest::addColumn<QString>("text");
         QTest::newRow("morning") << local(2022, 3, 13, 1, 30) << QString::fromUtf8("Mar 13, 2022 1:30\u202FAM");
-        QTest::newRow("after the spring change") << local(2022, 3, 13, 4, 5)
-                                                 << QString::fromUtf8("Mar 13, 2022 4:05\u202FAM");
+        QTest::newRow("after the spring change")
+            << local(2022, 3, 13, 4, 5) << QString::fromUtf8("Mar 13, 2022 4:05\u202FAM");
         QTest::newRow("evening") << local(2026, 12, 31, 23, 59) << QString::fromUtf8("Dec 31, 2026 11:59\u202FPM");
     }
 
@@ -272,8 +272,8 @@ private slots:
         QTest::mouseClick(w.pbNow, Qt::LeftButton);
 
         QVERIFY(w.labDateNow->isVisibleTo(&w));
-        QCOMPARE(w.labDateNow->text(), QString::fromUtf8("Jan 2, 2023 8:09\u202FAM Chart: ")
-                                           + QString::number(ChooserTexts::ChartAt(later)));
+        QCOMPARE(w.labDateNow->text(),
+            QString::fromUtf8("Jan 2, 2023 8:09\u202FAM Chart: ") + QString::number(ChooserTexts::ChartAt(later)));
         QCOMPARE(w.dtpShow->selectedDate(), QDate(2023, 1, 2));
         QCOMPARE(w.lbCurrentChart->Model().Cell(0, 0), "Jan 2, 2023 Mon");
         QCOMPARE(w.dtpAny->Value(), local(2022, 3, 13, 4, 5));
@@ -382,13 +382,14 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QStringList>("ops");
         const QString fill = "fill 0 0 34 30";
-        QTest::newRow("even day column") << 0 << 0 << QStringList{"color DCFFDC", fill, "color 00FF00"};
-        QTest::newRow("odd hour") << 1 << 5 << QStringList{"color FFFFDC", fill, "color 00FF00"};
-        QTest::newRow("even 6A") << 2 << 6 << QStringList{"color DCFFDC", fill, "color 00FF00", "transparency 90", fill};
+        QTest::newRow("even day column") << 0 << 0 << QStringList { "color DCFFDC", fill, "color 00FF00" };
+        QTest::newRow("odd hour") << 1 << 5 << QStringList { "color FFFFDC", fill, "color 00FF00" };
+        QTest::newRow("even 6A") << 2 << 6
+                                 << QStringList { "color DCFFDC", fill, "color 00FF00", "transparency 90", fill };
         QTest::newRow("odd 12A") << 27 << 24
-                                 << QStringList{"color FFFFDC", fill, "color 00FF00", "transparency 90", fill};
-        QTest::newRow("row without data") << 40 << 12
-                                          << QStringList{"color DCFFDC", fill, "color 00FF00", "transparency 90", fill};
+                                 << QStringList { "color FFFFDC", fill, "color 00FF00", "transparency 90", fill };
+        QTest::newRow("row without data")
+            << 40 << 12 << QStringList { "color DCFFDC", fill, "color 00FF00", "transparency 90", fill };
     }
 
     void cellBackground()
@@ -407,9 +408,9 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<bool>("drawn");
         QTest::addColumn<QStringList>("ops");
-        const QStringList tint{"color 00FF00", "transparency 70", "fill 0 0 34 24"};
-        QTest::newRow("Date") << 0 << false << QStringList{};
-        QTest::newRow("5A") << 5 << false << QStringList{};
+        const QStringList tint { "color 00FF00", "transparency 70", "fill 0 0 34 24" };
+        QTest::newRow("Date") << 0 << false << QStringList {};
+        QTest::newRow("5A") << 5 << false << QStringList {};
         QTest::newRow("6A") << 6 << true << tint;
         QTest::newRow("12P") << 12 << true << tint;
         QTest::newRow("6P") << 18 << true << tint;
@@ -462,11 +463,11 @@ private slots:
         auto& messages = env->recording.recorder.messages;
         QCOMPARE(messages.size(), size_t(2));
         QCOMPARE(QString::fromStdString(messages[0].text),
-                 "std::runtime_error in winMain.dtpAny.Open\n\nWINDOW: winMain\nCONTROL: dtpAny\nEVENT: Open\n"
-                 "TYPE: std::runtime_error\nERROR CODE: 0\nERROR MESSAGE: The tide table is not loaded");
+            "std::runtime_error in winMain.dtpAny.Open\n\nWINDOW: winMain\nCONTROL: dtpAny\nEVENT: Open\n"
+            "TYPE: std::runtime_error\nERROR CODE: 0\nERROR MESSAGE: The tide table is not loaded");
         QVERIFY(messages[1].text.starts_with("std::runtime_error in winMain.dtpShow.Open\n\nWINDOW: winMain\n"
                                              "CONTROL: dtpShow\nEVENT: Open\n"));
-        const std::vector<std::string> log{"Exception - winMain.dtpAny.Open", "Exception - winMain.dtpShow.Open"};
+        const std::vector<std::string> log { "Exception - winMain.dtpAny.Open", "Exception - winMain.dtpShow.Open" };
         QCOMPARE(env->recording.recorder.log, log);
         messages.clear();
     }
@@ -474,7 +475,7 @@ private slots:
     void gridCellsOutsideTheRowsRaise()
     {
         ChartGridModel grid;
-        grid.AddRow({"a"});
+        grid.AddRow({ "a" });
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, grid.SetCell(1, 0, "x"));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, grid.SetRow(-1, {}));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, grid.SetCell(0, 25, "x"));

@@ -6,7 +6,8 @@
 #include <QPainter>
 
 ChartGridDelegate::ChartGridDelegate(CellBackgroundPaint paint, QObject* parent)
-    : QStyledItemDelegate(parent), paint_(std::move(paint))
+    : QStyledItemDelegate(parent)
+    , paint_(std::move(paint))
 {
 }
 

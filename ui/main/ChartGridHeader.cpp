@@ -5,7 +5,8 @@
 #include <QPainter>
 
 ChartGridHeader::ChartGridHeader(HeaderBackgroundPaint paint, QWidget* parent)
-    : QHeaderView(Qt::Horizontal, parent), paint_(std::move(paint))
+    : QHeaderView(Qt::Horizontal, parent)
+    , paint_(std::move(paint))
 {
 }
 

@@ -6,7 +6,8 @@
 
 #include <QHeaderView>
 
-class ChartGridHeader : public QHeaderView {
+class ChartGridHeader : public QHeaderView
+{
 public:
     ChartGridHeader(HeaderBackgroundPaint paint, QWidget* parent);
 

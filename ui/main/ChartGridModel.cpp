@@ -3,7 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-ChartGridModel::ChartGridModel(QObject* parent) : QAbstractTableModel(parent), headings_(GridFill::Headings())
+ChartGridModel::ChartGridModel(QObject* parent)
+    : QAbstractTableModel(parent)
+    , headings_(GridFill::Headings())
 {
     alignments_.fill(Qt::AlignLeft | Qt::AlignVCenter);
 }
@@ -68,13 +70,13 @@ const ChartGridModel::Row& ChartGridModel::rowAt(int row, int column) const
 void ChartGridModel::SetCell(int row, int column, const QString& text)
 {
     rowAt(row, column).texts[static_cast<size_t>(column)] = text;
-    emit dataChanged(index(row, column), index(row, column), {Qt::DisplayRole});
+    emit dataChanged(index(row, column), index(row, column), { Qt::DisplayRole });
 }
 
 void ChartGridModel::SetRow(int row, const GridFill::RowTexts& texts)
 {
     rowAt(row, 0).texts = texts;
-    emit dataChanged(index(row, 0), index(row, GridFill::kColumns - 1), {Qt::DisplayRole});
+    emit dataChanged(index(row, 0), index(row, GridFill::kColumns - 1), { Qt::DisplayRole });
 }
 
 QString ChartGridModel::Cell(int row, int column) const
@@ -85,7 +87,7 @@ QString ChartGridModel::Cell(int row, int column) const
 void ChartGridModel::SetCellBorderLeftThick(int row, int column)
 {
     rowAt(row, column).thickLeft[static_cast<size_t>(column)] = true;
-    emit dataChanged(index(row, column), index(row, column), {ThickLeftBorderRole});
+    emit dataChanged(index(row, column), index(row, column), { ThickLeftBorderRole });
 }
 
 bool ChartGridModel::CellBorderLeftThick(int row, int column) const
@@ -99,5 +101,5 @@ void ChartGridModel::SetColumnAlignment(int column, Qt::Alignment alignment)
         throw std::out_of_range("No grid column " + std::to_string(column));
     alignments_[static_cast<size_t>(column)] = alignment;
     if (rowCount() > 0)
-        emit dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::TextAlignmentRole});
+        emit dataChanged(index(0, column), index(rowCount() - 1, column), { Qt::TextAlignmentRole });
 }

@@ -12,7 +12,8 @@
 
 #include <vector>
 
-class ChartGridModel : public QAbstractTableModel {
+class ChartGridModel : public QAbstractTableModel
+{
     Q_OBJECT
 public:
     // Role of a cell's thick left border (bool).
@@ -39,7 +40,7 @@ public:
 private:
     struct Row {
         GridFill::RowTexts texts;
-        std::array<bool, GridFill::kColumns> thickLeft{};
+        std::array<bool, GridFill::kColumns> thickLeft {};
     };
     Row& rowAt(int row, int column);
     const Row& rowAt(int row, int column) const;

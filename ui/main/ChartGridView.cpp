@@ -3,10 +3,9 @@
 #include "ChartGridDelegate.h"
 #include "ChartGridHeader.h"
 
-#include <QScrollBar>
-
 ChartGridView::ChartGridView(CellBackgroundPaint cellPaint, HeaderBackgroundPaint headerPaint, QWidget* parent)
-    : QTableView(parent), model_(new ChartGridModel(this))
+    : QTableView(parent)
+    , model_(new ChartGridModel(this))
 {
     setFont(GridFont());
     setHorizontalHeader(new ChartGridHeader(std::move(headerPaint), this));
@@ -37,7 +36,8 @@ ChartGridView::ChartGridView(CellBackgroundPaint cellPaint, HeaderBackgroundPain
 QFont ChartGridView::GridFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Menlo"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")});
+    font.setFamilies(
+        { QStringLiteral("Menlo"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono") });
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
     return font;

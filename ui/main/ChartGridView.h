@@ -8,7 +8,8 @@
 
 #include <QTableView>
 
-class ChartGridView : public QTableView {
+class ChartGridView : public QTableView
+{
 public:
     ChartGridView(CellBackgroundPaint cellPaint, HeaderBackgroundPaint headerPaint, QWidget* parent);
 

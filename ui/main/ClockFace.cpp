@@ -4,14 +4,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 using namespace ClockFaceMath;
 
-ClockFace::ClockFace(QWidget* parent) : QWidget(parent)
+ClockFace::ClockFace(QWidget* parent)
+    : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::OpenHandCursor);
@@ -115,7 +115,7 @@ void ClockFace::drawFace(QPainter& p) const
         const double inner = r * (hour ? 0.86 : 0.92);
         p.setPen(QPen(Qt::black, hour ? 1.6 : 0.7));
         p.drawLine(QPointF(inner * std::sin(a), -inner * std::cos(a)),
-                   QPointF(r * 0.97 * std::sin(a), -r * 0.97 * std::cos(a)));
+            QPointF(r * 0.97 * std::sin(a), -r * 0.97 * std::cos(a)));
     }
     QFont numerals = font();
     numerals.setPointSizeF(std::max(6.0, font().pointSizeF() * 0.75));

@@ -1,6 +1,7 @@
 #include "Cover.h"
 
-namespace Cover {
+namespace Cover
+{
 
 const QImage& Image()
 {

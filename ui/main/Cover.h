@@ -4,7 +4,8 @@
 
 #include <QImage>
 
-namespace Cover {
+namespace Cover
+{
 
 inline constexpr int kWidth = 110;
 inline constexpr int kHeight = 150;

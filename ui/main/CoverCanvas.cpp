@@ -4,7 +4,8 @@
 
 #include <QPainter>
 
-CoverCanvas::CoverCanvas(QWidget* parent) : QWidget(parent)
+CoverCanvas::CoverCanvas(QWidget* parent)
+    : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);

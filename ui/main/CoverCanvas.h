@@ -3,7 +3,8 @@
 
 #include <QWidget>
 
-class CoverCanvas : public QWidget {
+class CoverCanvas : public QWidget
+{
 public:
     explicit CoverCanvas(QWidget* parent);
 

@@ -4,7 +4,8 @@
 #include <QSignalBlocker>
 #include <QTableView>
 
-DatePicker::DatePicker(QWidget* parent) : QCalendarWidget(parent)
+DatePicker::DatePicker(QWidget* parent)
+    : QCalendarWidget(parent)
 {
     // Small enough for a 146 x 155 frame.
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

@@ -7,8 +7,11 @@
 #include <QPushButton>
 
 DateTimeChooser::DateTimeChooser(QWidget* parent)
-    : QWidget(parent), calendar_(new DatePicker(this)), clock_(new ClockFace(this)),
-      am_(new QPushButton(QStringLiteral("AM"), this)), pm_(new QPushButton(QStringLiteral("PM"), this))
+    : QWidget(parent)
+    , calendar_(new DatePicker(this))
+    , clock_(new ClockFace(this))
+    , am_(new QPushButton(QStringLiteral("AM"), this))
+    , pm_(new QPushButton(QStringLiteral("PM"), this))
 {
     // Within the chooser's 298 x 155: the calendar on the left, the clock and
     // its AM/PM choice on the right.
@@ -16,7 +19,7 @@ DateTimeChooser::DateTimeChooser(QWidget* parent)
     clock_->setGeometry(156, 0, 138, 128);
     am_->setGeometry(181, 131, 44, 22);
     pm_->setGeometry(227, 131, 44, 22);
-    for (QAbstractButton* half : {am_, pm_}) {
+    for (QAbstractButton* half : { am_, pm_ }) {
         half->setCheckable(true);
         half->setFocusPolicy(Qt::StrongFocus);
     }
@@ -32,9 +35,9 @@ DateTimeChooser::DateTimeChooser(QWidget* parent)
     connect(calendar_, &DatePicker::DateChanged, this, [this] { compose(); });
     connect(clock_, &ClockFace::TimeChanged, this, &DateTimeChooser::userChangedTime);
     connect(am_, &QAbstractButton::clicked, this,
-            [this] { userChangedTime(ClockFaceMath::WithHalf(clock_->Minutes(), false)); });
+        [this] { userChangedTime(ClockFaceMath::WithHalf(clock_->Minutes(), false)); });
     connect(pm_, &QAbstractButton::clicked, this,
-            [this] { userChangedTime(ClockFaceMath::WithHalf(clock_->Minutes(), true)); });
+        [this] { userChangedTime(ClockFaceMath::WithHalf(clock_->Minutes(), true)); });
 }
 
 void DateTimeChooser::SetLimits(const QDateTime& earliest, const QDateTime& latest)

@@ -14,7 +14,8 @@ class ClockFace;
 class DatePicker;
 class QAbstractButton;
 
-class DateTimeChooser : public QWidget {
+class DateTimeChooser : public QWidget
+{
     Q_OBJECT
 public:
     explicit DateTimeChooser(QWidget* parent);

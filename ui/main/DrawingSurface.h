@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-class DrawingSurface {
+class DrawingSurface
+{
 public:
     virtual ~DrawingSurface() = default;
     virtual void SetDrawingColor(uint32_t rgb) = 0; // 0xRRGGBB

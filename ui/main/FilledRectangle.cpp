@@ -3,7 +3,10 @@
 #include <QPainter>
 
 FilledRectangle::FilledRectangle(QColor fill, QColor border, int borderWidth, QWidget* parent)
-    : QWidget(parent), fill_(fill), border_(border), borderWidth_(borderWidth)
+    : QWidget(parent)
+    , fill_(fill)
+    , border_(border)
+    , borderWidth_(borderWidth)
 {
     setFocusPolicy(Qt::NoFocus);
 }

@@ -4,7 +4,8 @@
 #include <QColor>
 #include <QWidget>
 
-class FilledRectangle : public QWidget {
+class FilledRectangle : public QWidget
+{
 public:
     FilledRectangle(QColor fill, QColor border, int borderWidth, QWidget* parent);
 

@@ -8,11 +8,12 @@
 
 #include <algorithm>
 
-namespace GridFill {
+namespace GridFill
+{
 
 QStringList Headings()
 {
-    QStringList headings{QStringLiteral("Date")};
+    QStringList headings { QStringLiteral("Date") };
     for (int hour = 1; hour <= 24; ++hour) {
         const int onClock = (hour - 1) % 12 + 1;
         const bool afternoon = hour >= 12 && hour < 24;
@@ -35,7 +36,7 @@ std::vector<QDateTime> DayStarts(const QDateTime& first)
 std::array<int64_t, 24> HourMinutes(const QDateTime& day)
 {
     const int64_t m0 = LocalDays::MinutesSince2000(day);
-    std::array<int64_t, 24> minutes{};
+    std::array<int64_t, 24> minutes {};
     for (int j = 1; j <= 24; ++j)
         minutes[j - 1] = m0 + 60 * j;
     return minutes;
@@ -68,7 +69,7 @@ QStringList OpenRowTexts(const QDateTime& now)
 
 std::array<int, kColumns> ColumnWidths(int width)
 {
-    std::array<int, kColumns> widths{};
+    std::array<int, kColumns> widths {};
     widths[0] = kDayColumnWidth;
     const int rest = std::max(0, width - kDayColumnWidth);
     const int hours = kColumns - 1;

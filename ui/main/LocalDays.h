@@ -11,7 +11,8 @@
 #include <cstdint>
 #include <string>
 
-namespace LocalDays {
+namespace LocalDays
+{
 
 // Local midnight that starts `date`.
 QDateTime Midnight(QDate date);

@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-PainterSurface::PainterSurface(QPainter& painter, QSizeF size) : painter_(painter), size_(size) {}
+PainterSurface::PainterSurface(QPainter& painter, QSizeF size)
+    : painter_(painter)
+    , size_(size)
+{
+}
 
 void PainterSurface::SetDrawingColor(uint32_t rgb)
 {

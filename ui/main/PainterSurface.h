@@ -8,7 +8,8 @@
 
 class QPainter;
 
-class PainterSurface : public DrawingSurface {
+class PainterSurface : public DrawingSurface
+{
 public:
     PainterSurface(QPainter& painter, QSizeF size);
 

@@ -6,7 +6,8 @@
 
 #include <stdexcept>
 
-namespace PickerLimits {
+namespace PickerLimits
+{
 
 QDateTime Earliest()
 {

@@ -8,7 +8,8 @@
 
 #include <QDateTime>
 
-namespace PickerLimits {
+namespace PickerLimits
+{
 
 // 2021-06-05 00:00 local time.
 QDateTime Earliest();

@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-RoundHelpButton::RoundHelpButton(QWidget* parent) : QAbstractButton(parent)
+RoundHelpButton::RoundHelpButton(QWidget* parent)
+    : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Help"));

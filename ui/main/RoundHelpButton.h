@@ -3,10 +3,11 @@
 
 #include <QAbstractButton>
 
-class RoundHelpButton : public QAbstractButton {
+class RoundHelpButton : public QAbstractButton
+{
 public:
     explicit RoundHelpButton(QWidget* parent);
-    QSize sizeHint() const override { return {25, 25}; }
+    QSize sizeHint() const override { return { 25, 25 }; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

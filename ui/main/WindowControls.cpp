@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace WindowControls {
+namespace WindowControls
+{
 
 QLabel* boldLabel(const char* designText, QWidget* parent)
 {

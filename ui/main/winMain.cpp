@@ -22,7 +22,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 
 constexpr Place handlerAt(std::string_view control, std::string_view name)
 {
@@ -37,8 +38,9 @@ QDateTime now()
 } // namespace
 
 winMain::winMain(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)
+    : QMainWindow(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)
 {
     setObjectName(QStringLiteral("winMain"));
     setWindowTitle(QStringLiteral("Korvale Tidal Currents"));
@@ -76,36 +78,33 @@ void winMain::createControls(QWidget* area)
 {
     using namespace WindowControls;
     rectDateTimeChooser = place(new FilledRectangle(QColor(0xFF, 0xFF, 0xF2), Qt::black, 1, area),
-                                "rectDateTimeChooser", {578, 275, 322, 225});
-    dtpAny = place(new DateTimeChooser(area), "dtpAny", {600, 315, 298, 155});
-    labChart = place(boldLabel("Chart", area), "labChart", {828, 279, 60, 20});
+        "rectDateTimeChooser", { 578, 275, 322, 225 });
+    dtpAny = place(new DateTimeChooser(area), "dtpAny", { 600, 315, 298, 155 });
+    labChart = place(boldLabel("Chart", area), "labChart", { 828, 279, 60, 20 });
     // "Chart: 37" cut to "Chart: 3" would name the wrong chart.
-    widenToFit(labChart, {"Chart: 43", "Chart: -1"});
-    labSelectedDateTime = place(boldLabel("Date And Time", area), "labSelectedDateTime", {600, 279, 214, 20});
+    widenToFit(labChart, { "Chart: 43", "Chart: -1" });
+    labSelectedDateTime = place(boldLabel("Date And Time", area), "labSelectedDateTime", { 600, 279, 214, 20 });
     labExplainTime = place(new QLabel(QStringLiteral("To select a specific time move the hands of clock"), area),
-                           "labExplainTime", {598, 471, 282, 20});
+        "labExplainTime", { 598, 471, 282, 20 });
     makeSmallGrey(labExplainTime, QColor(0x92, 0x92, 0x92));
-    pbQuit = place(new QPushButton(QStringLiteral("Quit"), area), "pbQuit", {920, 480, 60, 20});
-    pbHelp = place(new RoundHelpButton(area), "pbHelp", {20, 20, 25, 25});
-    pbNow = place(new QPushButton(QStringLiteral("Now"), area), "pbNow", {57, 20, 80, 25});
+    pbQuit = place(new QPushButton(QStringLiteral("Quit"), area), "pbQuit", { 920, 480, 60, 20 });
+    pbHelp = place(new RoundHelpButton(area), "pbHelp", { 20, 20, 25, 25 });
+    pbNow = place(new QPushButton(QStringLiteral("Now"), area), "pbNow", { 57, 20, 80, 25 });
     pbNow->setToolTip(QStringLiteral("Display the chart number for current time"));
-    labDateNow = place(boldLabel("Selected Date", area), "labDateNow", {156, 20, 329, 20});
-    lbCurrentChart = place(new ChartGridView(
-                               [this](DrawingSurface& g, int64_t row, int64_t column) {
-                                   return lbCurrentChart_CellBackgroundPaint(g, row, column);
-                               },
-                               [this](DrawingSurface& g, int64_t column) {
-                                   return lbCurrentChart_HeaderBackgroundPaint(g, column);
-                               },
-                               area),
-                           "lbCurrentChart", {20, 57, 960, 200});
-    cnvCover = place(new CoverCanvas(area), "cnvCover", {375, 306, 110, 150});
-    dtpShow = place(new DatePicker(area), "dtpShow", {20, 324, 146, 155});
-    labDateFromCalendar = place(boldLabel("Date From Calendar", area), "labDateFromCalendar", {37, 292, 100, 20});
-    pbPrint = place(new QPushButton(QStringLiteral("Print PDF"), area), "pbPrint", {880, 20, 100, 20});
+    labDateNow = place(boldLabel("Selected Date", area), "labDateNow", { 156, 20, 329, 20 });
+    lbCurrentChart = place(
+        new ChartGridView([this](DrawingSurface& g, int64_t row,
+                              int64_t column) { return lbCurrentChart_CellBackgroundPaint(g, row, column); },
+            [this](DrawingSurface& g, int64_t column) { return lbCurrentChart_HeaderBackgroundPaint(g, column); },
+            area),
+        "lbCurrentChart", { 20, 57, 960, 200 });
+    cnvCover = place(new CoverCanvas(area), "cnvCover", { 375, 306, 110, 150 });
+    dtpShow = place(new DatePicker(area), "dtpShow", { 20, 324, 146, 155 });
+    labDateFromCalendar = place(boldLabel("Date From Calendar", area), "labDateFromCalendar", { 37, 292, 100, 20 });
+    pbPrint = place(new QPushButton(QStringLiteral("Print PDF"), area), "pbPrint", { 880, 20, 100, 20 });
     pbPrint->setToolTip(QStringLiteral("Creates a PDF on the Desktop showing containing numbers for specified dates"));
 
-    for (QLabel* hidden : {labChart, labSelectedDateTime, labDateNow, labDateFromCalendar})
+    for (QLabel* hidden : { labChart, labSelectedDateTime, labDateNow, labDateFromCalendar })
         hidden->hide();
 }
 
@@ -113,10 +112,10 @@ void winMain::lockEdges(QWidget* area)
 {
     using namespace EdgeLocks;
     locks_ = new EdgeLocker(area, QSize(kWidth, kHeight));
-    for (QWidget* w : std::initializer_list<QWidget*>{rectDateTimeChooser, dtpAny, labChart, labSelectedDateTime,
-                                                      pbQuit, cnvCover, dtpShow, labDateFromCalendar})
+    for (QWidget* w : std::initializer_list<QWidget*> { rectDateTimeChooser, dtpAny, labChart, labSelectedDateTime,
+             pbQuit, cnvCover, dtpShow, labDateFromCalendar })
         locks_->Lock(w, Left | Bottom);
-    for (QWidget* w : std::initializer_list<QWidget*>{labExplainTime, pbHelp, pbNow, labDateNow, pbPrint})
+    for (QWidget* w : std::initializer_list<QWidget*> { labExplainTime, pbHelp, pbNow, labDateNow, pbPrint })
         locks_->Lock(w, Left | Top);
     locks_->Lock(lbCurrentChart, Left | Top | Bottom);
 }
@@ -135,7 +134,7 @@ void winMain::connectHandlers()
 {
     connect(dtpAny, &DateTimeChooser::DateChanged, this, &winMain::dtpAny_DateChanged);
     connect(dtpShow, &DatePicker::DateChanged, this,
-            [this](QDate date) { dtpShow_DateChanged(LocalDays::Midnight(date)); });
+        [this](QDate date) { dtpShow_DateChanged(LocalDays::Midnight(date)); });
     connect(pbNow, &QPushButton::clicked, this, &winMain::pbNow_Action);
     connect(pbHelp, &QAbstractButton::clicked, this, &winMain::pbHelp_Action);
     connect(pbQuit, &QPushButton::clicked, this, &winMain::pbQuit_Action);
@@ -193,7 +192,7 @@ void winMain::lbCurrentChart_Open()
         ChartGridModel& grid = lbCurrentChart->Model();
         const QStringList dates = GridFill::OpenRowTexts(now());
         for (int r = 0; r < GridFill::kRows; ++r) {
-            grid.AddRow({dates[r]});
+            grid.AddRow({ dates[r] });
             grid.SetCellBorderLeftThick(r, 1);
         }
         setDefaultRange(LocalDays::MidnightOf(now()));

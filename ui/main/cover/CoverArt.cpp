@@ -8,9 +8,11 @@
 #include <cmath>
 #include <numbers>
 
-namespace CoverArt {
+namespace CoverArt
+{
 
-namespace {
+namespace
+{
 
 const QColor kLand(0xC9, 0xD8, 0xA6);
 const QColor kShore(0x6E, 0x86, 0x4E);
@@ -44,15 +46,15 @@ void drawSea(QPainter& p)
 
 void drawLand(QPainter& p)
 {
-    const QPolygonF mainland{{38, -4}, {114, -4}, {114, 100}, {102, 96}, {93, 86}, {88, 72}, {79, 62},
-                             {71, 50}, {62, 40}, {52, 26}, {44, 14}};
-    const QPolygonF island{{-4, 14}, {10, 22}, {24, 40}, {38, 58}, {54, 78}, {64, 96},
-                           {60, 106}, {44, 103}, {28, 93}, {12, 82}, {-4, 74}};
-    const QPolygonF peninsula{{-4, 154}, {-4, 133}, {20, 128}, {44, 131}, {70, 126},
-                              {94, 129}, {114, 124}, {114, 154}};
+    const QPolygonF mainland { { 38, -4 }, { 114, -4 }, { 114, 100 }, { 102, 96 }, { 93, 86 }, { 88, 72 }, { 79, 62 },
+        { 71, 50 }, { 62, 40 }, { 52, 26 }, { 44, 14 } };
+    const QPolygonF island { { -4, 14 }, { 10, 22 }, { 24, 40 }, { 38, 58 }, { 54, 78 }, { 64, 96 }, { 60, 106 },
+        { 44, 103 }, { 28, 93 }, { 12, 82 }, { -4, 74 } };
+    const QPolygonF peninsula { { -4, 154 }, { -4, 133 }, { 20, 128 }, { 44, 131 }, { 70, 126 }, { 94, 129 },
+        { 114, 124 }, { 114, 154 } };
     p.setPen(QPen(kShore, 1.0));
     p.setBrush(kLand);
-    for (const QPolygonF& shape : {mainland, island, peninsula})
+    for (const QPolygonF& shape : { mainland, island, peninsula })
         p.drawPath(smoothShape(shape));
 }
 
@@ -66,8 +68,8 @@ void drawArrow(QPainter& p, QPointF from, QPointF via, QPointF to)
     auto at = [&](double length, double turn) {
         return to - QPointF(length * std::cos(angle + turn), length * std::sin(angle + turn));
     };
-    const QPolygonF head{to, at(7.0, 0.45), at(7.0, -0.45)};
-    for (const auto& [color, width] : {std::pair{kArrowEdge, 3.4}, std::pair{kArrow, 1.8}}) {
+    const QPolygonF head { to, at(7.0, 0.45), at(7.0, -0.45) };
+    for (const auto& [color, width] : { std::pair { kArrowEdge, 3.4 }, std::pair { kArrow, 1.8 } }) {
         p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPath(shaft);
@@ -82,14 +84,16 @@ void drawCompass(QPainter& p, QPointF centre, double radius)
     for (int k = 0; k < 4; ++k) {
         const double a = k * std::numbers::pi / 2;
         const QPointF tip = centre + QPointF(radius * std::sin(a), -radius * std::cos(a));
-        const QPointF left = centre + QPointF(0.28 * radius * std::sin(a - std::numbers::pi / 2),
-                                              -0.28 * radius * std::cos(a - std::numbers::pi / 2));
-        const QPointF right = centre + QPointF(0.28 * radius * std::sin(a + std::numbers::pi / 2),
-                                               -0.28 * radius * std::cos(a + std::numbers::pi / 2));
+        const QPointF left = centre
+            + QPointF(0.28 * radius * std::sin(a - std::numbers::pi / 2),
+                -0.28 * radius * std::cos(a - std::numbers::pi / 2));
+        const QPointF right = centre
+            + QPointF(0.28 * radius * std::sin(a + std::numbers::pi / 2),
+                -0.28 * radius * std::cos(a + std::numbers::pi / 2));
         p.setBrush(k == 0 ? QColor(0xC0, 0x39, 0x2B) : kArrowEdge);
-        p.drawPolygon(QPolygonF{tip, left, centre});
+        p.drawPolygon(QPolygonF { tip, left, centre });
         p.setBrush(Qt::white);
-        p.drawPolygon(QPolygonF{tip, right, centre});
+        p.drawPolygon(QPolygonF { tip, right, centre });
     }
 }
 
@@ -101,11 +105,11 @@ void Paint(QPainter& p)
     drawSea(p);
     drawLand(p);
     // The flood runs in from the ocean and up the strait.
-    drawArrow(p, {4, 118}, {20, 117}, {38, 117});
-    drawArrow(p, {50, 118}, {70, 116}, {80, 104});
-    drawArrow(p, {86, 90}, {80, 76}, {68, 62});
-    drawArrow(p, {60, 50}, {54, 40}, {46, 30});
-    drawCompass(p, {20, 9.5}, 8.0);
+    drawArrow(p, { 4, 118 }, { 20, 117 }, { 38, 117 });
+    drawArrow(p, { 50, 118 }, { 70, 116 }, { 80, 104 });
+    drawArrow(p, { 86, 90 }, { 80, 76 }, { 68, 62 });
+    drawArrow(p, { 60, 50 }, { 54, 40 }, { 46, 30 });
+    drawCompass(p, { 20, 9.5 }, 8.0);
     p.setPen(QPen(kArrowEdge, 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, kWidth - 1, kHeight - 1));
