@@ -1,0 +1,16 @@
+# A Debian package built by CPack (cpack -G DEB in the build folder). Its
+# dependencies come from the shared libraries the program links (shlibdeps).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME korvale-current)
+set(CPACK_PACKAGE_VENDOR "Korvale")
+set(CPACK_PACKAGE_CONTACT "Korvale developers <developers@korvale.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Current atlas chart numbers for Juan de Fuca and Georgia Straits")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Shows which chart of the tidal-current atlas of Juan de Fuca Strait and the Strait of Georgia applies at any moment, a four-week grid of hourly chart numbers, and writes them as PDF tables.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Fonts are requested by name at run time, not linked.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
+set(CPACK_STRIP_FILES ON)
+include(CPack)
