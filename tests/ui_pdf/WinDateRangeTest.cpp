@@ -3,6 +3,8 @@
 #include "LocaleDateFormat.h"
 #include "ModalRecorder.h"
 #include "PdfTestSupport.h"
+#include "RecordingReporter.h"
+#include "TideCurrent.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -291,6 +293,21 @@ private slots:
                 QVERIFY(days->columnWidth(column) >= view->sizeHintForColumn(column));
         }
         dialog->close();
+    }
+
+    void withoutATideTableTheOpenHandlersReport()
+    {
+        RecordingScope recording;
+        const auto table = TideCurrent::Table();
+        TideCurrent::UseTable(nullptr);
+        auto dialog = openDialog();
+        TideCurrent::UseTable(table);
+        QCOMPARE(recording.recorder.log,
+            (std::vector<std::string> {
+                "Exception - winDateRange.dtpFirst.Open", "Exception - winDateRange.dtpLast.Open"}));
+        QVERIFY(recording.recorder.messages.at(0).text.find(
+                    "winDateRange.dtpFirst.Open\n\nWINDOW: winDateRange\nCONTROL: dtpFirst\nEVENT: Open")
+            != std::string::npos);
     }
 
     void tabOrderStartsWithTheButtons()

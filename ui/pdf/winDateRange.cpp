@@ -64,12 +64,12 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, const QRect& fr
     return button;
 }
 
-const Int1Dou1Array& tideTable()
+std::shared_ptr<const Int1Dou1Array> tideTable()
 {
-    const auto table = TideCurrent::Table();
+    auto table = TideCurrent::Table();
     if (!table)
         throw std::runtime_error("The tide table is not loaded");
-    return *table;
+    return table;
 }
 
 void openPicker(QCalendarWidget* picker, const QDateTime& latest, const QDateTime& selected)
@@ -165,13 +165,13 @@ QDateTime winDateRange::LastDay() const
 void winDateRange::dtpFirst_Open()
 {
     centralGuard(Place::controlEvent(kWindow, "dtpFirst", "Open"),
-        [&] { openPicker(dtpFirst, DateRangeLimits::LatestFirstDay(tideTable()), host_.dateFirstRange); });
+        [&] { openPicker(dtpFirst, DateRangeLimits::LatestFirstDay(*tideTable()), host_.dateFirstRange); });
 }
 
 void winDateRange::dtpLast_Open()
 {
     centralGuard(Place::controlEvent(kWindow, "dtpLast", "Open"),
-        [&] { openPicker(dtpLast, DateRangeLimits::LatestLastDay(tideTable()), host_.dateLastRange); });
+        [&] { openPicker(dtpLast, DateRangeLimits::LatestLastDay(*tideTable()), host_.dateLastRange); });
 }
 
 void winDateRange::dtpFirst_DateChanged(const QDateTime& value)
