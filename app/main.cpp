@@ -1,7 +1,12 @@
 // Korvale Current: the CHART # of the tidal-current atlas of the Juan de Fuca
 // Strait and the Strait of Georgia for any moment from June 2021 to May 2027.
 #include "App.h"
+#include "AtomicFile.h"
+#include "FileTools.h"
+#include "Int1Dou1ArrayDebugFile.h"
 #include "LocaleStartup.h"
+#include "RtrnDateString.h"
+#include "RtrnString.h"
 #include "StartUp.h"
 #include "WindowReporter.h"
 #include "winMain.h"
@@ -15,6 +20,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(KORVALE_VERSION));
     // Before anything can report: messages and caught exceptions get real windows.
     BindWindowReporter();
+    // The table's debug dump writes through the file utilities, which sit above it.
+    Int1Dou1ArrayDebugFile::Bind({RtrnDateString::rsAlphaDateTime, FileTools::CreateFolderOnDesktop,
+                                  RtrnString::rsCorrectFileName, AtomicFile::WriteText});
 
     LocaleStartup::ApplyFromEnvironment();
     const auto window = StartUp::Run(App::Instance());
