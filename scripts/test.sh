@@ -14,3 +14,5 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j "$j
 bash scripts/test-long-table.sh
 # The committed tide tables must come out of the generator byte for byte.
 bash tools/tidegen/check-regenerates.sh
+# Every test once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+bash scripts/test-sanitizers.sh

@@ -13,6 +13,8 @@ title="Korvale Tidal Currents"
 
 fail() {
   echo "FAIL: $*" >&2
+  # What the program itself said (sanitizer reports, toolkit warnings).
+  [ -n "${work:-}" ] && [ -s "$work/program.log" ] && sed 's/^/program: /' "$work/program.log" >&2
   exit 1
 }
 
@@ -34,12 +36,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Waits, for at most 20 seconds, until the command succeeds: the other
-# processes here answer in their own time.
+# Waits, for at most 90 seconds, until the command succeeds: the other
+# processes here answer in their own time, and a sanitizer build on a busy
+# machine can take most of a minute to show its window.
 wait_for() {
   local what=$1
   shift
-  local deadline=$((SECONDS + 20))
+  local deadline=$((SECONDS + 90))
   until "$@" >/dev/null 2>&1; do
     [ $SECONDS -lt $deadline ] || fail "gave up waiting for $what"
     sleep 0.1
@@ -64,7 +67,7 @@ wait_for "the window manager" bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | gr
 "$program" >"$work/program.log" 2>&1 &
 app=$!
 pids+=($app)
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+wid=$(timeout 90 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1) || true
 [ -n "$wid" ] || fail "no window titled \"$title\""
 
 [ -d "$HOME/.local/share/KorvaleCurrent" ] || fail "the start-up did not create the application-data folder"

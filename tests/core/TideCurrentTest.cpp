@@ -51,7 +51,17 @@ std::vector<ChartCase> boundaryCases()
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBoundary, WhichChart, testing::ValuesIn(boundaryCases()));
+INSTANTIATE_TEST_SUITE_P(EveryBoundary, WhichChart, testing::ValuesIn(boundaryCases()),
+                         [](const testing::TestParamInfo<ChartCase>& info) {
+                             // e.g. "Range_m1_51_At_90min": readable in ctest's list.
+                             std::string range = std::to_string(info.param.range);
+                             for (char& c : range)
+                                 c = c == '-' ? 'm' : c == '.' ? '_' : c;
+                             const std::string minutes = info.param.minutes < 0
+                                 ? "m" + std::to_string(-info.param.minutes)
+                                 : std::to_string(info.param.minutes);
+                             return "Range_" + range + "_At_" + minutes + "min_" + std::to_string(info.index);
+                         });
 
 // A small table whose search paths are easy to follow: four high/low waters
 // 100 minutes apart. Rows 0 to 2 are searchable; row 3 only closes row 2's phase.
