@@ -1,8 +1,10 @@
 #include "ChartGridDelegate.h"
 
 #include "ChartGridModel.h"
+#include "FittingFont.h"
 #include "PainterSurface.h"
 
+#include <QApplication>
 #include <QPainter>
 
 ChartGridDelegate::ChartGridDelegate(CellBackgroundPaint paint, QObject* parent)
@@ -31,4 +33,18 @@ void ChartGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         const QRect r = option.rect;
         painter->fillRect(QRect(r.left(), r.top(), kThickBorderWidth, r.height()), Qt::black);
     }
+}
+
+void ChartGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    // A day text longer than its column ("14 juill. 2022 Thu" in French) would
+    // be cut off with an ellipsis; draw it a little smaller instead. The style
+    // keeps its focus-frame margin plus one point free on either side.
+    if (option->text.isEmpty() || option->rect.width() <= 0)
+        return;
+    const QStyle* style = option->widget ? option->widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option->widget) + 1;
+    option->font = FittingFont(option->font, option->text, option->rect.width() - 2 * margin);
+    option->fontMetrics = QFontMetrics(option->font);
 }

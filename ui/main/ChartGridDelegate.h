@@ -11,6 +11,9 @@ class ChartGridDelegate : public QStyledItemDelegate
 public:
     ChartGridDelegate(CellBackgroundPaint paint, QObject* parent);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The option a cell is drawn with: its text, and the font it is drawn in,
+    // made smaller where the text would not fit the cell.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
     static constexpr int kThickBorderWidth = 2;
 

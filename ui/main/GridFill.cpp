@@ -24,12 +24,12 @@ QStringList Headings()
 
 std::vector<QDateTime> DayStarts(const QDateTime& first)
 {
+    // Counted in dates, not from the previous row: a row that starts at 01:00
+    // because its midnight was skipped must not move the next rows to 01:00.
     std::vector<QDateTime> days;
-    QDateTime day = first;
-    for (int r = 0; r < kRows; ++r) {
-        days.push_back(day);
-        day = day.addDays(1); // keeps the local wall time: the next local midnight
-    }
+    const QDate firstDate = first.toLocalTime().date();
+    for (int r = 0; r < kRows; ++r)
+        days.push_back(LocalDays::Midnight(firstDate.addDays(r)));
     return days;
 }
 

@@ -1,6 +1,7 @@
 #include "LocalDays.h"
 
 #include "Date_Time.h"
+#include "LocalDayStart.h"
 
 #include <stdexcept>
 
@@ -25,7 +26,10 @@ int number(const std::string& text, size_t from, size_t count)
 
 QDateTime Midnight(QDate date)
 {
-    return QDateTime(date, QTime(0, 0), Qt::LocalTime);
+    // Not QDateTime(date, 00:00): that is invalid where midnight is skipped,
+    // and where it comes twice its choice depends on earlier conversions.
+    return QDateTime::fromSecsSinceEpoch(
+        LocalDayStart::SecondsSince1970(date.year(), date.month(), date.day()), Qt::LocalTime);
 }
 
 QDateTime MidnightOf(const QDateTime& instant)

@@ -14,7 +14,8 @@
 namespace LocalDays
 {
 
-// Local midnight that starts `date`.
+// Local midnight that starts `date`: its first instant, which is 01:00 on a
+// day whose midnight the clocks skip and the first of two repeated midnights.
 QDateTime Midnight(QDate date);
 
 // Local midnight that starts the local day of `instant`.

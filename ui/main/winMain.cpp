@@ -268,5 +268,5 @@ void winMain::fillGrid(const QDateTime& first)
 void winMain::setDefaultRange(const QDateTime& first)
 {
     dateFirstRange = LocalDays::MidnightOf(first);
-    dateLastRange = dateFirstRange.addDays(GridFill::kRows - 1);
+    dateLastRange = LocalDays::Midnight(dateFirstRange.date().addDays(GridFill::kRows - 1));
 }

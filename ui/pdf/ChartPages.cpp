@@ -1,5 +1,6 @@
 #include "ChartPages.h"
 
+#include "DateRangeLimits.h"
 #include "Date_Time.h"
 
 #include <cmath>
@@ -30,7 +31,7 @@ QDateTime DayStart(const QDateTime& firstDay, int64_t days)
 {
     // From the date, not the instant: a day whose midnight is skipped by a
     // clock change still starts at its first existing moment.
-    return firstDay.date().addDays(days).startOfDay();
+    return DateRangeLimits::DayStart(firstDay.date().addDays(days));
 }
 
 Page BuildPage(const QDateTime& firstDay, const RangeLayout& layout, int64_t page, const ChartLookup& chartAt)

@@ -2,6 +2,7 @@
 
 #include "Date_Time.h"
 #include "Int1Dou1Array.h"
+#include "LocalDayStart.h"
 
 #include <stdexcept>
 
@@ -16,17 +17,25 @@ int field(const std::string& text, size_t from, size_t length)
 }
 } // namespace
 
+QDateTime DayStart(QDate day)
+{
+    // Not day.startOfDay(): where midnight comes twice, its choice depends on
+    // earlier conversions.
+    return QDateTime::fromSecsSinceEpoch(LocalDayStart::SecondsSince1970(day.year(), day.month(), day.day()),
+        Qt::LocalTime);
+}
+
 QDateTime DayFromSqlText(const std::string& text)
 {
     const QDate day(field(text, 0, 4), field(text, 5, 2), field(text, 8, 2));
     if (!day.isValid())
         throw std::invalid_argument("\"" + text + "\" is not a date");
-    return day.startOfDay();
+    return DayStart(day);
 }
 
 QDateTime EarliestDay()
 {
-    return DayFromSqlText("2021-06-04").date().addDays(1).startOfDay();
+    return DayStart(DayFromSqlText("2021-06-04").date().addDays(1));
 }
 
 QDateTime LastTideDay(const Int1Dou1Array& table)
@@ -39,12 +48,12 @@ QDateTime LastTideDay(const Int1Dou1Array& table)
 
 QDateTime LatestFirstDay(const Int1Dou1Array& table)
 {
-    return LastTideDay(table).date().addDays(-30).startOfDay();
+    return DayStart(LastTideDay(table).date().addDays(-30));
 }
 
 QDateTime LatestLastDay(const Int1Dou1Array& table)
 {
-    return LastTideDay(table).date().addDays(-1).startOfDay();
+    return DayStart(LastTideDay(table).date().addDays(-1));
 }
 
 bool GapKept(const QDateTime& firstDay, const QDateTime& lastDay)
@@ -56,14 +65,14 @@ std::optional<QDateTime> LastDayFor(const QDateTime& firstDay, const QDateTime& 
 {
     if (GapKept(firstDay, lastDay))
         return std::nullopt;
-    return firstDay.date().addDays(2).startOfDay();
+    return DayStart(firstDay.date().addDays(2));
 }
 
 std::optional<QDateTime> FirstDayFor(const QDateTime& firstDay, const QDateTime& lastDay)
 {
     if (GapKept(firstDay, lastDay))
         return std::nullopt;
-    return lastDay.date().addDays(-2).startOfDay();
+    return DayStart(lastDay.date().addDays(-2));
 }
 
 } // namespace DateRangeLimits

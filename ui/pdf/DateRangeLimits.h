@@ -11,6 +11,10 @@ class Int1Dou1Array;
 
 namespace DateRangeLimits {
 
+// The first instant of a local day: its midnight, or 01:00 where the clocks
+// skip midnight, or the first of two repeated midnights.
+QDateTime DayStart(QDate day);
+
 // Local midnight of a "YYYY-MM-DD..." text (characters 1-4, 6-7 and 9-10).
 QDateTime DayFromSqlText(const std::string& text);
 

@@ -13,6 +13,20 @@ constexpr double kBandWidth = 765;
 constexpr double kHeaderTop = 20;
 constexpr double kRowHeight = 20;
 constexpr double kFirstRowTop = 40;
+constexpr double kRowFontSize = 12;
+// Row labels start at x 17 and end 2 points before the line at x 137.
+constexpr double kLabelRoom = 118;
+// Advance of every character of Menlo and its fixed-width stand-ins
+// (DejaVu Sans Mono, Liberation Mono), in ems: 1233 / 2048.
+constexpr double kFixedAdvance = 0.60205;
+
+size_t characters(const std::string& utf8)
+{
+    size_t count = 0;
+    for (const unsigned char byte : utf8)
+        count += (byte & 0xC0) != 0x80; // continuation bytes do not start a character
+    return count;
+}
 
 std::vector<std::string> splitAtBlanks(const std::string& text)
 {
@@ -66,7 +80,9 @@ void drawRow(PageCanvas& canvas, const PageSheet::Row& row, size_t r)
 {
     const double baseline = 55 + kRowHeight * static_cast<double>(r);
     canvas.SetColour(kBlack);
+    canvas.SetFont(kFontFamily, LabelFontSize(row.label));
     canvas.Text(17, baseline, row.label);
+    canvas.SetFont(kFontFamily, kRowFontSize);
     for (int h = 1; h <= ChartPages::kHours; ++h) {
         const int64_t chart = row.charts[static_cast<size_t>(h - 1)];
         canvas.SetColour(h % 6 == 0 ? kBlack : kDarkGrey);
@@ -93,12 +109,18 @@ double NumberX(int hour, int64_t chart)
     return 27.0 * hour + (chart < 10 ? 118 : 115);
 }
 
+double LabelFontSize(const std::string& label)
+{
+    const double width = static_cast<double>(characters(label)) * kFixedAdvance * kRowFontSize;
+    return width <= kLabelRoom ? kRowFontSize : kRowFontSize * kLabelRoom / width;
+}
+
 void Draw(const PageSheet& sheet, PageCanvas& canvas)
 {
     canvas.SetPenWidth(1);
     drawHeader(canvas);
 
-    canvas.SetFont(kFontFamily, 12);
+    canvas.SetFont(kFontFamily, kRowFontSize);
     drawRowBands(canvas, sheet.rows.size());
     drawCaptionAndSeparator(canvas, sheet.caption);
     for (size_t r = 0; r < sheet.rows.size(); ++r)

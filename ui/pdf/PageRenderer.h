@@ -31,6 +31,11 @@ const std::vector<std::string>& HeaderWords();
 double HeadingX(int hour, const std::string& word);
 double NumberX(int hour, int64_t chart);
 
+// Font size of a row label: 12, or less for a label too long for the date
+// column ("14 juill. 2022 Thu" in French), so it ends before the column's
+// line instead of running into the first hour's number.
+double LabelFontSize(const std::string& label);
+
 void Draw(const PageSheet& sheet, PageCanvas& canvas);
 
 } // namespace PageRenderer

@@ -154,12 +154,12 @@ void winDateRange::PrepareShow()
 
 QDateTime winDateRange::FirstDay() const
 {
-    return dtpFirst->selectedDate().startOfDay();
+    return DateRangeLimits::DayStart(dtpFirst->selectedDate());
 }
 
 QDateTime winDateRange::LastDay() const
 {
-    return dtpLast->selectedDate().startOfDay();
+    return DateRangeLimits::DayStart(dtpLast->selectedDate());
 }
 
 void winDateRange::dtpFirst_Open()

@@ -1,0 +1,60 @@
+#include "LocalDayStart.h"
+
+#include <chrono>
+#include <ctime>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+
+namespace LocalDayStart {
+
+namespace {
+
+using Ymd = std::tuple<int, int, int>;
+
+std::tm localParts(int64_t seconds)
+{
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm local {};
+    if (localtime_r(&t, &local) == nullptr)
+        throw std::overflow_error("no local time for " + std::to_string(seconds) + " s since 1970");
+    return local;
+}
+
+Ymd localDate(int64_t seconds)
+{
+    const std::tm local = localParts(seconds);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+} // namespace
+
+int64_t SecondsSince1970(int year, int month, int day)
+{
+    using namespace std::chrono;
+    const year_month_day date {std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+        std::chrono::day(static_cast<unsigned>(day))};
+    if (!date.ok())
+        throw std::invalid_argument("No such date: " + std::to_string(year) + "-" + std::to_string(month) + "-"
+            + std::to_string(day));
+    tzset();
+    const Ymd wanted {year, month, day};
+    const int64_t utcMidnight = static_cast<int64_t>(sys_days(date).time_since_epoch().count()) * 86400;
+
+    // Mostly the zone's offset at UTC midnight gives the local midnight at once.
+    const int64_t guess = utcMidnight - localParts(utcMidnight).tm_gmtoff;
+    if (localDate(guess) == wanted && localDate(guess - 1) < wanted)
+        return guess;
+
+    // Otherwise search: every zone's offset lies within 26 hours of UTC, so
+    // `before` is still on an earlier local date and `after` on this or a later one.
+    int64_t before = utcMidnight - 26 * 3600;
+    int64_t after = utcMidnight + 26 * 3600;
+    while (after - before > 1) {
+        const int64_t middle = before + (after - before) / 2;
+        (localDate(middle) < wanted ? before : after) = middle;
+    }
+    return after;
+}
+
+} // namespace LocalDayStart
