@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgl-dev
   libicu-dev libcairo2-dev
-  fonts-dejavu-core fonts-liberation2
+  fonts-dejavu-core fonts-liberation2 fonts-vlgothic
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils xvfb xauth xdotool imagemagick openbox x11-utils
   nodejs npm

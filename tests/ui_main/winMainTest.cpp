@@ -184,7 +184,7 @@ private slots:
             QCOMPARE(label->textInteractionFlags() & Qt::TextSelectableByMouse, Qt::TextInteractionFlags());
         }
         QCOMPARE(w.cnvCover->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(Cover::Image().size(), QSize(110, 150));
+        QCOMPARE(Cover::Image().deviceIndependentSize(), QSizeF(110, 150));
     }
 
     void focusOrder()

@@ -1,5 +1,6 @@
 // Build step: draws the picture "Cover" and writes it as a PNG file, which
-// the build then compiles into the program as a resource.
+// the build then compiles into the program as a resource. It is drawn at two
+// pixels per point, so a screen at twice the scale shows it sharp.
 #include "CoverArt.h"
 
 #include <QImage>
@@ -13,7 +14,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
         return 2;
     }
-    QImage image(CoverArt::kWidth, CoverArt::kHeight, QImage::Format_ARGB32_Premultiplied);
+    constexpr int scale = 2;
+    QImage image(CoverArt::kWidth * scale, CoverArt::kHeight * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale); // the painter works in the picture's points
     image.fill(Qt::transparent);
     {
         QPainter p(&image);
