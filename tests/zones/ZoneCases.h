@@ -7,6 +7,7 @@
 // from 00:00 to 01:00, so some days have no midnight).
 #pragma once
 
+#include "LocalDayStart.h"
 #include "TimeZone.h"
 
 #include <QDate>
@@ -54,22 +55,14 @@ inline bool IsFirstInstantOf(const QDateTime& instant, QDate day)
     return LocalDate(s) == day && LocalDate(s - 1) == day.addDays(-1);
 }
 
-// The local wall-clock time of an instant, by the C library.
-inline QTime LocalTime(qint64 secondsSince1970)
-{
-    const std::time_t t = static_cast<std::time_t>(secondsSince1970);
-    std::tm local {};
-    localtime_r(&t, &local);
-    return QTime(local.tm_hour, local.tm_min, local.tm_sec);
-}
-
 // The days of the table's range whose length is not 24 hours in the current
 // zone: the clock-change days.
 inline std::vector<QDate> ChangeDays()
 {
     std::vector<QDate> days;
+    auto start = [](QDate d) { return LocalDayStart::SecondsSince1970(d.year(), d.month(), d.day()); };
     for (QDate d = kFirstTableDay; d <= kLastTableDay; d = d.addDays(1))
-        if (d.startOfDay().secsTo(d.addDays(1).startOfDay()) != 86400)
+        if (start(d.addDays(1)) - start(d) != 86400)
             days.push_back(d);
     return days;
 }
