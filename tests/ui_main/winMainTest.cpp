@@ -32,7 +32,7 @@ QDateTime local(int y, int mo, int d, int h = 0, int mi = 0)
     return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::LocalTime);
 }
 
-// The spec-named control that owns `w` (a control or one of its parts).
+// The named control that owns `w` (a control or one of its parts).
 QString ownerName(QWidget* w, const winMain& window)
 {
     for (; w && w != &window; w = w->parentWidget()) {
