@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "Guard.h"
+#include "PathText.h"
 #include "RtrnBoolean.h"
 #include "RtrnDateString.h"
 #include "RtrnString.h"
@@ -106,15 +107,6 @@ bool hasExtensionTail(std::string_view name)
     return false;
 }
 
-std::vector<std::string> splitAtSlashes(const std::string& path)
-{
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    for (size_t slash; (slash = path.find('/', start)) != std::string::npos; start = slash + 1)
-        pieces.push_back(path.substr(start, slash - start));
-    pieces.push_back(path.substr(start));
-    return pieces;
-}
 
 } // namespace
 
@@ -169,7 +161,7 @@ void CreateAllFoldersInPath(const std::string& folderPath)
         // The walk starts in the home folder, so the home path's own pieces
         // (however many: /root has one, /home/ann two) are not walked.
         fs::path walk = home;
-        for (const std::string& piece : splitAtSlashes(path.substr(home == "/" ? 0 : home.size()))) {
+        for (const std::string& piece : PathText::SplitAtSlashes(path.substr(home == "/" ? 0 : home.size()))) {
             if (piece.empty())
                 continue;
             walk /= piece;

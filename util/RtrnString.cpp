@@ -1,24 +1,13 @@
 #include "RtrnString.h"
 
 #include "Guard.h"
+#include "PathText.h"
 #include "Utf8.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace RtrnString {
-
-namespace {
-std::vector<std::string> splitAtSlashes(const std::string& path)
-{
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    for (size_t slash; (slash = path.find('/', start)) != std::string::npos; start = slash + 1)
-        pieces.push_back(path.substr(start, slash - start));
-    pieces.push_back(path.substr(start));
-    return pieces;
-}
-} // namespace
 
 std::string rsCorrectFileName(const std::string& name, int64_t maxLength)
 {
@@ -33,13 +22,13 @@ std::string rsCorrectFileName(const std::string& name, int64_t maxLength)
 std::string rsOnlyFileName(const std::string& path)
 {
     return centralGuard(Place::moduleMethod("RtrnString", "rsOnlyFileName"),
-                        [&] { return splitAtSlashes(path).back(); });
+                        [&] { return PathText::SplitAtSlashes(path).back(); });
 }
 
 std::string rsParentFolderPath(const std::string& path)
 {
     return centralGuard(Place::moduleMethod("RtrnString", "rsParentFolderPath"), [&] {
-        std::vector<std::string> pieces = splitAtSlashes(path);
+        std::vector<std::string> pieces = PathText::SplitAtSlashes(path);
         pieces.pop_back();
         std::string parent = "/";
         for (const std::string& piece : pieces) {

@@ -13,14 +13,7 @@ using namespace Int1Dou1ArrayRows;
 namespace
 {
 
-struct OrderCase {
-    const char* name;
-    Rows before;
-    std::function<int64_t(Int1Dou1Array&)> operation; // the method's result, or 0 for none
-    int64_t result;
-    Rows after;
-    std::vector<std::string> log; // guard lines, when the method must fail
-};
+using OrderCase = TableCase;
 
 class Ordering : public testing::TestWithParam<OrderCase>
 {
@@ -28,13 +21,7 @@ class Ordering : public testing::TestWithParam<OrderCase>
 
 TEST_P(Ordering, ResultRowsAndReports)
 {
-    const auto& c = GetParam();
-    RecordingScope scope;
-    auto table = tableOf(c.before);
-    EXPECT_EQ(c.operation(table), c.result);
-    EXPECT_EQ(contents(table), c.after);
-    EXPECT_EQ(scope.recorder.log, c.log);
-    EXPECT_EQ(scope.recorder.messages.size(), c.log.size());
+    expectCase(GetParam());
 }
 
 auto sort = [](Int1Dou1Array& t) -> int64_t {

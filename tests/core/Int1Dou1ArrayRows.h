@@ -2,8 +2,13 @@
 #pragma once
 
 #include "Int1Dou1Array.h"
+#include "RecordingReporter.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -35,6 +40,27 @@ inline Rows numbered(int64_t count, int64_t first = 0)
     for (int64_t i = first; i < first + count; ++i)
         out.emplace_back(i, static_cast<double>(i) + 0.5);
     return out;
+}
+
+// One row of a table-driven test: start from `before`, run the operation,
+// then expect its result, the rows after it and the guard's log lines.
+struct TableCase {
+    const char* name;
+    Rows before;
+    std::function<int64_t(Int1Dou1Array&)> operation; // the method's result, or 0 for none
+    int64_t result;
+    Rows after;
+    std::vector<std::string> log; // guard lines, when the method must fail
+};
+
+inline void expectCase(const TableCase& c)
+{
+    RecordingScope scope;
+    auto table = tableOf(c.before);
+    EXPECT_EQ(c.operation(table), c.result);
+    EXPECT_EQ(contents(table), c.after);
+    EXPECT_EQ(scope.recorder.log, c.log);
+    EXPECT_EQ(scope.recorder.messages.size(), c.log.size());
 }
 
 } // namespace Int1Dou1ArrayRows

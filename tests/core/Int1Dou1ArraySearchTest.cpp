@@ -11,14 +11,7 @@ using namespace Int1Dou1ArrayRows;
 namespace
 {
 
-struct SearchCase {
-    const char* name;
-    Rows before;
-    std::function<int64_t(Int1Dou1Array&)> operation; // the method's result, or 0 for none
-    int64_t result;
-    Rows after;
-    std::vector<std::string> log; // guard lines, when the method must fail
-};
+using SearchCase = TableCase;
 
 class SearchAndRemoval : public testing::TestWithParam<SearchCase>
 {
@@ -26,13 +19,7 @@ class SearchAndRemoval : public testing::TestWithParam<SearchCase>
 
 TEST_P(SearchAndRemoval, ResultRowsAndReports)
 {
-    const auto& c = GetParam();
-    RecordingScope scope;
-    auto table = tableOf(c.before);
-    EXPECT_EQ(c.operation(table), c.result);
-    EXPECT_EQ(contents(table), c.after);
-    EXPECT_EQ(scope.recorder.log, c.log);
-    EXPECT_EQ(scope.recorder.messages.size(), c.log.size());
+    expectCase(GetParam());
 }
 
 auto has1(int64_t v)

@@ -1,29 +1,14 @@
 #include "Int1Dou1Array.h"
+#include "Int1Dou1ArrayRows.h"
 #include "RecordingReporter.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+using namespace Int1Dou1ArrayRows;
+
 namespace {
-
-Int1Dou1Array rows(std::initializer_list<std::pair<int64_t, double>> values)
-{
-    Int1Dou1Array table;
-    for (const auto& [a, b] : values)
-        table.AddRow(a, b);
-    return table;
-}
-
-std::vector<std::pair<int64_t, double>> contents(const Int1Dou1Array& table)
-{
-    std::vector<std::pair<int64_t, double>> out;
-    for (int64_t i = 0; i <= table.LastRowIndex(); ++i)
-        out.emplace_back(table.Get1(i), table.Get2(i));
-    return out;
-}
-
-using Rows = std::vector<std::pair<int64_t, double>>;
 
 TEST(Int1Dou1Array, NewTableIsEmptyAndReadingRowZeroReportsIt)
 {
@@ -46,7 +31,7 @@ TEST(Int1Dou1Array, ConstructorWithLastIndexSizesTheTable)
 
 TEST(Int1Dou1Array, ResizeKeepsRowsAndFillsNewOnesWithZero)
 {
-    auto table = rows({{1, 1.5}, {2, 2.5}});
+    auto table = tableOf({{1, 1.5}, {2, 2.5}});
     table.ResizeArray(3);
     EXPECT_EQ(contents(table), (Rows{{1, 1.5}, {2, 2.5}, {0, 0.0}, {0, 0.0}}));
     table.ResizeArray(0);
@@ -97,7 +82,7 @@ TEST(Int1Dou1Array, UncheckedWritesWithBadRowsChangeNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method);
         RecordingScope scope;
-        auto table = rows({{1, 1.0}, {2, 2.0}});
+        auto table = tableOf({{1, 1.0}, {2, 2.0}});
         c.write(table);
         EXPECT_EQ(contents(table), (Rows{{1, 1.0}, {2, 2.0}}));
         ASSERT_EQ(scope.recorder.log.size(), 1u);
@@ -117,7 +102,7 @@ class BoundsTestedReads : public testing::TestWithParam<ReadCase> {};
 TEST_P(BoundsTestedReads, ReturnValueAndWindow)
 {
     RecordingScope scope;
-    const auto table = rows({{10, -2.7}, {20, 2.7}});
+    const auto table = tableOf({{10, -2.7}, {20, 2.7}});
     EXPECT_EQ(GetParam().read(table), GetParam().expected);
     EXPECT_EQ(scope.recorder.messages, GetParam().messages);
     EXPECT_EQ(contents(table), (Rows{{10, -2.7}, {20, 2.7}}));
@@ -158,14 +143,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Int1Dou1Array, Get2ReturnsMinusOnePointZeroForABadRow)
 {
     RecordingScope scope;
-    const auto table = rows({{1, 1.0}});
+    const auto table = tableOf({{1, 1.0}});
     EXPECT_EQ(table.Get2(1), -1.0);
 }
 
 TEST(Int1Dou1Array, InsertPastTheEndIsRefusedNamingTheRange)
 {
     RecordingScope scope;
-    auto table = rows({{1, 1.0}});
+    auto table = tableOf({{1, 1.0}});
     table.Insert(1, 5, 5.0);
     EXPECT_EQ(contents(table), (Rows{{1, 1.0}}));
     ASSERT_EQ(scope.recorder.messages.size(), 1u);
@@ -227,7 +212,7 @@ TEST(Int1Dou1Array, SwapWithABadRowReportsTheReadThenFailsWithoutTouchingTheGood
 {
     for (auto [a, b] : {std::pair<int64_t, int64_t>{0, 5}, {5, 0}}) {
         RecordingScope scope;
-        auto table = rows({{1, 1.0}});
+        auto table = tableOf({{1, 1.0}});
         table.Swap(a, b);
         EXPECT_EQ(contents(table), (Rows{{1, 1.0}}));
         ASSERT_GE(scope.recorder.messages.size(), 2u);
