@@ -86,6 +86,11 @@ void ReplacingFile::Commit()
     if (::rename(temporary_.c_str(), path_.c_str()) != 0)
         fail(errno, "Cannot save " + path_);
     temporary_.clear();
+    // Best effort: makes the rename itself durable.
+    if (const int folder = ::open(folderOf(path_).c_str(), O_RDONLY | O_CLOEXEC); folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
 }
 
 void ReplacingFile::discard() noexcept
