@@ -20,34 +20,21 @@ bool changesText(Command command)
         || command == Command::Delete;
 }
 
-void apply(QLineEdit& edit, Command command)
+// Deletes the selection only; with nothing selected, Delete does nothing.
+void deleteSelection(QLineEdit& edit)
 {
-    if (edit.isReadOnly() && changesText(command))
-        return;
-    switch (command) {
-    case Command::Undo:
-        edit.undo();
-        break;
-    case Command::Cut:
-        edit.cut();
-        break;
-    case Command::Copy:
-        edit.copy();
-        break;
-    case Command::Paste:
-        edit.paste();
-        break;
-    case Command::Delete:
-        if (edit.hasSelectedText())
-            edit.del();
-        break;
-    case Command::SelectAll:
-        edit.selectAll();
-        break;
-    }
+    if (edit.hasSelectedText())
+        edit.del();
 }
 
-// QTextEdit and QPlainTextEdit share these members but no base class.
+template <class Editor> void deleteSelection(Editor& edit)
+{
+    QTextCursor cursor = edit.textCursor();
+    cursor.removeSelectedText();
+    edit.setTextCursor(cursor);
+}
+
+// QLineEdit, QTextEdit and QPlainTextEdit share these members but no base class.
 template <class Editor> void applyToEditor(Editor& edit, Command command)
 {
     if (edit.isReadOnly() && changesText(command))
@@ -65,12 +52,9 @@ template <class Editor> void applyToEditor(Editor& edit, Command command)
     case Command::Paste:
         edit.paste();
         break;
-    case Command::Delete: {
-        QTextCursor cursor = edit.textCursor();
-        cursor.removeSelectedText();
-        edit.setTextCursor(cursor);
+    case Command::Delete:
+        deleteSelection(edit);
         break;
-    }
     case Command::SelectAll:
         edit.selectAll();
         break;
@@ -92,7 +76,7 @@ bool Apply(QWidget* focus, Command command)
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(focus))
         focus = spin->findChild<QLineEdit*>();
     if (auto* line = qobject_cast<QLineEdit*>(focus)) {
-        apply(*line, command);
+        applyToEditor(*line, command);
         return true;
     }
     if (auto* text = qobject_cast<QTextEdit*>(focus)) {
