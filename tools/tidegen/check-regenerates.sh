@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Reinstalls the pinned packages, reruns the generator for both committed
-# tables and the accuracy report against the 2013 observations, and fails
-# unless every file comes out byte for byte as committed.
+# tables and the accuracy report against the 2013 observations, asks the
+# program's chart selection again for the numbers the chart-rule test expects,
+# and fails unless every file comes out byte for byte as committed.
 set -euo pipefail
 cd "$(dirname "$0")"
 data=../../data
@@ -15,13 +16,15 @@ node generate.mjs --out "$out/point_atkinson_tides.txt" --report "$out/tide_repo
 node generate.mjs --from 2021-06-01 --to 2035-12-31 \
   --out "$out/point_atkinson_tides_2035.txt" --report "$out/tide_report_2035.txt" >/dev/null
 node validate.mjs --out "$out/accuracy_report.txt" >/dev/null
+bash crosscheck/program-charts.sh >"$out/program_charts.tsv"
 
 status=0
-for f in point_atkinson_tides.txt tide_report.txt point_atkinson_tides_2035.txt tide_report_2035.txt accuracy_report.txt; do
-  if cmp "$out/$f" "$data/$f"; then
-    echo "regenerated data/$f: identical"
+for f in $data/point_atkinson_tides.txt $data/tide_report.txt $data/point_atkinson_tides_2035.txt \
+  $data/tide_report_2035.txt $data/accuracy_report.txt crosscheck/program_charts.tsv; do
+  if cmp "$out/$(basename "$f")" "$f"; then
+    echo "regenerated ${f#../../}: identical"
   else
-    echo "regenerated data/$f: DIFFERS from the committed file" >&2
+    echo "regenerated ${f#../../}: DIFFERS from the committed file" >&2
     status=1
   fi
 done

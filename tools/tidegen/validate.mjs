@@ -106,9 +106,17 @@ function main() {
   const daily = dailyTallies(real.charts.perHour, year.days, residual, offsetM);
   const calm = poolDays(daily, 0, STORMY_M);
   const stormy = poolDays(daily, STORMY_M, Infinity);
+  // The extrema of calm and of stormy days, by the day they fall on.
+  const extremaByWeather = { calm: { timing: [], range: [] }, stormy: { timing: [], range: [] } };
+  for (const pair of real.diffs.pairs) {
+    const day = Math.floor((pair.T - year.from) / 1440);
+    const group = extremaByWeather[daily[day].worst >= STORMY_M ? "stormy" : "calm"];
+    group.timing.push(pair.dT);
+    if (pair.dRangeCm !== null) group.range.push(pair.dRangeCm);
+  }
 
   const report = buildReport({
-    args, sha, observed, station, predicted, found, check, real, floor, offsetM, daily, calm, stormy, year,
+    args, sha, observed, station, predicted, found, check, real, floor, offsetM, daily, calm, stormy, extremaByWeather, year,
   });
   const tmp = `${args.out}.tmp`;
   writeFileSync(tmp, report, { encoding: "utf8" });
@@ -117,8 +125,8 @@ function main() {
 }
 
 function statLine(label, s, unit) {
-  if (!s.n) return `${label.padEnd(22)} none`;
-  return `${label.padEnd(22)} ${String(s.n).padStart(5)}  ${String(s.median).padStart(6)} ${String(s.p90).padStart(6)} ${String(s.max).padStart(6)}  ${String(s.signedMedian).padStart(8)} ${unit}`;
+  if (!s.n) return `${label.padEnd(23)} none`;
+  return `${label.padEnd(23)} ${String(s.n).padStart(5)}  ${String(s.median).padStart(6)} ${String(s.p90).padStart(6)} ${String(s.max).padStart(6)}  ${String(s.signedMedian).padStart(8)} ${unit}`;
 }
 
 function chartLine(label, t) {
@@ -187,12 +195,12 @@ function buildReport(o) {
   L.push("(rising: over 2.4 m, over 1.2 m, up to 1.2 m; falling: over 2.4 m, over 1.5 m, up to 1.5 m).");
   L.push("Absolute differences: median, 90th percentile (nearest rank) and maximum; then the signed median.");
   L.push("");
-  L.push(`Timing (minutes)           n  median    90 %    max    signed`);
+  L.push(`Timing (minutes)            n  median    90 %    max    signed`);
   for (const k of ["all", "high", "low", "large", "medium", "small"]) {
     L.push(statLine(k === "all" ? "all extrema" : k === "high" || k === "low" ? `${k} waters` : `${k} tides`, summarize(t[k]), "min"));
   }
   L.push("");
-  L.push(`Range (centimetres)        n  median    90 %    max    signed`);
+  L.push(`Range (centimetres)         n  median    90 %    max    signed`);
   for (const k of ["all", "high", "low", "large", "medium", "small"]) {
     L.push(statLine(k === "all" ? "all phases" : k === "high" || k === "low" ? `falls from ${k === "high" ? "highs" : "lows"}`.replace("falls from lows", "rises from lows") : `${k} tides`, summarize(g[k]), "cm"));
   }
@@ -218,10 +226,10 @@ function buildReport(o) {
   L.push(`Each day is rated by its largest |observed - predicted| over its 24 hours, less the year's mean`);
   L.push(`offset of ${cm(o.offsetM)} cm: what wind and air pressure added to the tide. Stormy: ${cm(STORMY_M)} cm or more.`);
   L.push("");
-  L.push(`                  days   hours     agree  within 1`);
-  const wline = (label, p) => `${label.padEnd(16)} ${String(p.days).padStart(5)}  ${String(p.hours).padStart(6)}  ${p.hours ? pct(p.same, p.hours).padStart(8) : "       -"}  ${p.hours ? pct(p.withinBand, p.hours).padStart(8) : "       -"}`;
+  L.push(`                    days   hours     agree  within 1`);
+  const wline = (label, p) => `${label.padEnd(18)} ${String(p.days).padStart(5)}  ${String(p.hours).padStart(6)}  ${p.hours ? pct(p.same, p.hours).padStart(8) : "       -"}  ${p.hours ? pct(p.withinBand, p.hours).padStart(8) : "       -"}`;
   L.push(wline(`calm (< ${cm(STORMY_M)} cm)`, o.calm));
-  L.push(wline(`stormy (>= ${cm(STORMY_M)})`, o.stormy));
+  L.push(wline(`stormy (>= ${cm(STORMY_M)} cm)`, o.stormy));
   L.push("by the day's largest departure:");
   for (let i = 0; i + 1 < WEATHER_BANDS.length; i++) {
     const lo = WEATHER_BANDS[i];
@@ -229,6 +237,10 @@ function buildReport(o) {
     const label = hi === Infinity ? `  ${cm(lo)} cm and more` : `  ${cm(lo)} to ${cm(hi)} cm`;
     L.push(wline(label, poolDays(o.daily, lo, hi)));
   }
+  L.push("");
+  L.push(`High and low waters         n  median    90 %    max    signed`);
+  for (const k of ["calm", "stormy"]) L.push(statLine(`${k} days, timing`, summarize(o.extremaByWeather[k].timing), "min"));
+  for (const k of ["calm", "stormy"]) L.push(statLine(`${k} days, range`, summarize(o.extremaByWeather[k].range), "cm"));
   L.push("");
   L.push("The weather's share is what no tide table can foresee: the gap between the calm and the stormy");
   L.push("rows. The rest of the disagreement is the tide's own, left over by the harmonic constants.");

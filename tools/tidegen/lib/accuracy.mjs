@@ -51,6 +51,7 @@ export function extremumDifferences(predicted, observed, from, to) {
   const matches = matchExtrema(predicted, observed);
   const timing = { high: [], low: [], large: [], medium: [], small: [], all: [] };
   const range = { high: [], low: [], large: [], medium: [], small: [], all: [] };
+  const pairs = [];
   let considered = 0;
   let unmatched = 0;
   let phaseUnmatched = 0;
@@ -68,14 +69,16 @@ export function extremumDifferences(predicted, observed, from, to) {
     const kind = P.high ? "high" : "low";
     const dT = observed[o].T - P.T;
     for (const key of [kind, size, "all"]) timing[key].push(dT);
+    const pair = { T: P.T, dT, dRangeCm: null };
+    pairs.push(pair);
     if (matches[k + 1].o !== o + 1) {
       phaseUnmatched++;
       continue;
     }
-    const dRangeCm = observed[o + 1].H - observed[o].H - (predicted[p + 1].H - P.H);
-    for (const key of [kind, size, "all"]) range[key].push(dRangeCm);
+    pair.dRangeCm = observed[o + 1].H - observed[o].H - (predicted[p + 1].H - P.H);
+    for (const key of [kind, size, "all"]) range[key].push(pair.dRangeCm);
   }
-  return { timing, range, considered, unmatched, phaseUnmatched };
+  return { timing, range, pairs, considered, unmatched, phaseUnmatched };
 }
 
 function tally() {

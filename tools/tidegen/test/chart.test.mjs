@@ -2,7 +2,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { chartAt, chartGroup, parseTideText, precedingRow, sizeOfRange, whichChart } from "../lib/chart.mjs";
-import { sampleInstants } from "./fixtures/sampleInstants.mjs";
+import { sampleInstants } from "../crosscheck/sampleInstants.mjs";
 
 const dataDir = new URL("../../../data/", import.meta.url);
 const table = parseTideText(readFileSync(new URL("point_atkinson_tides.txt", dataDir), "utf8"));
@@ -57,7 +57,7 @@ test("the worked examples of the default table", () => {
 });
 
 test("agrees with the program's chart selection at every sampled instant", () => {
-  const expected = readFileSync(new URL("fixtures/program_charts.tsv", import.meta.url), "utf8")
+  const expected = readFileSync(new URL("../crosscheck/program_charts.tsv", import.meta.url), "utf8")
     .split("\n")
     .filter((l) => l && !l.startsWith("#"))
     .map((l) => l.split("\t").map(Number));
