@@ -28,4 +28,10 @@ for f in $data/point_atkinson_tides.txt $data/tide_report.txt $data/point_atkins
     status=1
   fi
 done
+# The README quotes the report's headline figure.
+agreement=$(sed -n 's/^hourly chart agreement: \([0-9.]*\) %$/\1/p' "$data/accuracy_report.txt")
+if ! grep -q "agrees in $agreement %" ../../README.md; then
+  echo "README.md does not quote the hourly chart agreement of $agreement %" >&2
+  status=1
+fi
 exit $status

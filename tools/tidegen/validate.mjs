@@ -74,6 +74,11 @@ function main() {
   const args = parseArgs(process.argv.slice(2));
   const csv = readFileSync(args.observed);
   const sha = createHash("sha256").update(csv).digest("hex");
+  if (args.observed === OBSERVED) {
+    // The copy must be the file whose provenance its README gives.
+    const described = /sha256 ([0-9a-f]{64})/.exec(readFileSync(OBSERVED_README, "utf8"))?.[1];
+    if (sha !== described) throw new Error(`${OBSERVED} is not the file described in ${OBSERVED_README}`);
+  }
   const observed = parseObservedLevels(csv.toString("latin1"));
   const samples = observed.samples;
   const year = hoursOfYear();
@@ -156,21 +161,22 @@ function buildReport(o) {
   L.push(`Observed:    hourly water levels at ${o.observed.station} (station ${o.observed.number}), metres above chart datum,`);
   L.push(`             as recorded by the Canadian tide gauge network, Fisheries and Oceans Canada (public record).`);
   L.push(`             Copy from the public repository SalishSeaCast/SalishSeaNowcast,`);
-  L.push(`             tidal_predictions/${o.args.observed.split("/").pop()}, SHA-256 ${o.sha}.`);
+  L.push(`             tidal_predictions/${o.args.observed.split("/").pop()},`);
+  L.push(`             SHA-256 ${o.sha}.`);
   L.push(`             ${o.observed.samples.length} hours, ${isoMinute(o.observed.samples[0].T)} to ${isoMinute(o.observed.samples[o.observed.samples.length - 1].T)} UTC, no gaps.`);
   L.push(`Clock:       the file's times are Pacific standard time all year (UTC - 8 h) and are read as such;`);
   L.push(`             the prediction runs in UTC. "${YEAR}" below is ${isoMinute(o.year.from)} to ${isoMinute(o.year.to)} UTC, the`);
   L.push(`             year in Pacific standard time: ${o.year.hours.length} hours, ${o.year.days.length} days.`);
   L.push(`Datum:       both heights above chart datum: prediction = mean sea level ${o.station.mslM.toFixed(3)} m + predicted level.`);
-  L.push(`             The ${YEAR} observations lie on average ${cm(o.offsetM)} cm from the prediction; a constant offset changes`);
-  L.push(`             no range and so no chart.`);
+  L.push(`             The ${YEAR} observations lie on average ${Math.abs(cm(o.offsetM))} cm ${o.offsetM < 0 ? "below" : "above"} the prediction; a constant offset`);
+  L.push(`             changes no range and so no chart.`);
   L.push(`Predicted:   the harmonic constants and method of the tide tables (tools/tidegen, as for rows outside`);
   L.push(`             the published window): ${o.station.used.length} constituents of ${o.station.station.name} (${o.station.station.source.name}),`);
   L.push(`             every extremum on a one-minute grid, pairs under 0.5 cm or 50 minutes merged`);
   L.push(`             (${o.predicted.merges.length} in the span), times to the minute, heights to the centimetre. Nothing here is`);
   L.push(`             fitted or tuned to the observations. The constants come from an analysis of the years`);
-  L.push(`             ${o.station.station.epoch?.start?.slice(0, 4)} to ${o.station.station.epoch?.end?.slice(0, 4)}, which include ${YEAR}: read the figures as the skill of the`);
-  L.push(`             constants on a year they know, an upper bound for a year they do not.`);
+  L.push(`             ${o.station.station.epoch?.start?.slice(0, 4)} to ${o.station.station.epoch?.end?.slice(0, 4)}, which include ${YEAR} and most of the tables' years: the figures`);
+  L.push(`             show the constants on years they know; for later years expect a little less.`);
   L.push("");
   L.push("How the observed high and low waters are found");
   L.push("----------------------------------------------");
@@ -183,8 +189,8 @@ function buildReport(o) {
   L.push("Check on the prediction itself, sampled at the same hours and rounded to the centimetre:");
   L.push(`  ${o.floor.diffs.considered - o.floor.diffs.unmatched} of ${o.floor.diffs.considered} predicted extrema of ${YEAR} recovered; times within ${ft.median} min (median), ${ft.p90} min (90 %),`);
   L.push(`  ${ft.max} min (max); ranges within ${fr.median} cm (median), ${fr.p90} cm (90 %), ${fr.max} cm (max);`);
-  L.push(`  hourly chart agreement ${pct(o.floor.charts.all.same, o.floor.charts.all.hours)}, within one band ${pct(o.floor.charts.all.withinBand, o.floor.charts.all.hours)}. This is the most the method`);
-  L.push("  allows: the rest of the disagreement below is the water's, not the method's.");
+  L.push(`  hourly chart agreement ${pct(o.floor.charts.all.same, o.floor.charts.all.hours)}, within one band ${pct(o.floor.charts.all.withinBand, o.floor.charts.all.hours)}. So the method itself`);
+  L.push(`  accounts for about ${(100 - (100 * o.floor.charts.all.same) / o.floor.charts.all.hours).toFixed(1)} points of the disagreement below; the rest is the water's.`);
   L.push("");
   L.push("High and low waters, observed minus predicted");
   L.push("---------------------------------------------");
