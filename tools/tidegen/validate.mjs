@@ -15,7 +15,7 @@ import { loadStation } from "./lib/station.mjs";
 import { predictedExtrema, tableRows } from "./lib/prediction.mjs";
 import { parseObservedLevels } from "./lib/observed.mjs";
 import { hourlyExtrema, MIN_SEPARATION_MINUTES, NOISE_M } from "./lib/hourlyExtrema.mjs";
-import { dailyTallies, extremumDifferences, hourlyCharts, poolDays, summarize } from "./lib/accuracy.mjs";
+import { dailyTallies, extremumDifferences, hourlyCharts, poolDays, SIZES, summarize } from "./lib/accuracy.mjs";
 import { EPOCH_MS } from "./lib/waterlevel.mjs";
 import { isoMinute } from "./lib/format.mjs";
 
@@ -202,14 +202,12 @@ function buildReport(o) {
   L.push("Absolute differences: median, 90th percentile (nearest rank) and maximum; then the signed median.");
   L.push("");
   L.push(`Timing (minutes)            n  median    90 %    max    signed`);
-  for (const k of ["all", "high", "low", "large", "medium", "small"]) {
-    L.push(statLine(k === "all" ? "all extrema" : k === "high" || k === "low" ? `${k} waters` : `${k} tides`, summarize(t[k]), "min"));
-  }
+  const timingRows = { all: "all extrema", high: "high waters", low: "low waters" };
+  for (const k of ["all", "high", "low", ...SIZES]) L.push(statLine(timingRows[k] ?? `${k} tides`, summarize(t[k]), "min"));
   L.push("");
   L.push(`Range (centimetres)         n  median    90 %    max    signed`);
-  for (const k of ["all", "high", "low", "large", "medium", "small"]) {
-    L.push(statLine(k === "all" ? "all phases" : k === "high" || k === "low" ? `falls from ${k === "high" ? "highs" : "lows"}`.replace("falls from lows", "rises from lows") : `${k} tides`, summarize(g[k]), "cm"));
-  }
+  const rangeRows = { all: "all phases", high: "falls from highs", low: "rises from lows" };
+  for (const k of ["all", "high", "low", ...SIZES]) L.push(statLine(rangeRows[k] ?? `${k} tides`, summarize(g[k]), "cm"));
   L.push("");
   L.push("Chart number every hour");
   L.push("-----------------------");
@@ -220,7 +218,7 @@ function buildReport(o) {
   L.push("");
   L.push(`                       hours     agree  within 1`);
   L.push(chartLine("all hours", r.charts.all));
-  for (const k of ["large", "medium", "small"]) L.push(chartLine(`${k} tides`, r.charts.bySize[k]));
+  for (const k of SIZES) L.push(chartLine(`${k} tides`, r.charts.bySize[k]));
   const dis = r.charts.disagreements.group + r.charts.disagreements.band;
   L.push("");
   L.push(`Of the ${dis} hours that disagree, ${r.charts.disagreements.band} have the same range group but another band (a high or low water`);
