@@ -2,6 +2,7 @@
 #include "winMain.h"
 #include "ChartGridView.h"
 #include "ChooserTexts.h"
+#include "ClockFace.h"
 #include "Cover.h"
 #include "CoverCanvas.h"
 #include "DatePicker.h"
@@ -258,6 +259,38 @@ private slots:
         const int64_t chart = ChooserTexts::ChartAt(picked);
         QVERIFY(chart >= 1 && chart <= 43);
         QCOMPARE(w.labChart->text(), "Chart: " + QString::number(chart));
+    }
+
+    void chooserLabelsShowTheClocksInstantOnChangeDays_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QDateTime>("value");
+        QTest::addColumn<QString>("text");
+        const auto utc = [](int mo, int d, int h, int mi) {
+            return QDateTime(QDate(2022, mo, d), QTime(h, mi), Qt::UTC).toLocalTime();
+        };
+        // 01:30 an hour on is skipped: the first instant after the skip.
+        QTest::newRow("spring skip") << utc(3, 13, 9, 30) << int(Qt::Key_Up) << utc(3, 13, 10, 0)
+                                     << QString::fromUtf8("Mar 13, 2022 3:00\u202FAM");
+        // 01:59 of the first occurrence, a minute on: 01:00 of the second.
+        QTest::newRow("autumn repeat") << utc(11, 6, 8, 59) << int(Qt::Key_Right) << utc(11, 6, 9, 0)
+                                       << QString::fromUtf8("Nov 6, 2022 1:00\u202FAM");
+    }
+
+    void chooserLabelsShowTheClocksInstantOnChangeDays()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(int, key);
+        QFETCH(QDateTime, value);
+        QFETCH(QString, text);
+        winMain w;
+        w.dtpAny->SetValue(start);
+        QTest::keyClick(w.dtpAny->Clock(), Qt::Key(key));
+        QCOMPARE(w.dtpAny->Value(), value);
+        QCOMPARE(w.dtpAny->Clock()->Minutes(), value.time().hour() * 60 + value.time().minute());
+        QCOMPARE(w.labSelectedDateTime->text(), text);
+        QCOMPARE(w.labChart->text(), "Chart: " + QString::number(ChooserTexts::ChartAt(value)));
     }
 
     void nowChangesOnlyItsLabelAndTheGridCalendar()
