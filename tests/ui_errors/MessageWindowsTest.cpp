@@ -1,4 +1,5 @@
 #include "AlertIcon.h"
+#include "FaultPoint.h"
 #include "GeneralMethods.h"
 #include "ModalRecorder.h"
 #include "RecordingReporter.h"
@@ -74,6 +75,8 @@ private slots:
     void launcherFailureIsGuarded();
     void failedMeasurementIsReported();
     void realMeasurementOfOneLine();
+    void failingIconPaintIsReportedOncePerWindow_data();
+    void failingIconPaintIsReportedOncePerWindow();
 };
 
 void MessageWindowsTest::launcherShowsSizedWindow_data()
@@ -343,6 +346,43 @@ void MessageWindowsTest::realMeasurementOfOneLine()
     GeneralMethods::ShowLogicError(line.toStdString(), "Check");
     QCOMPARE(recorder.dialogs.front().size, QSize(300, 180));
     QCOMPARE(recorder.dialogs.front().position, QPoint(570, 240));
+}
+
+void MessageWindowsTest::failingIconPaintIsReportedOncePerWindow_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("winLogicError") << "winLogicError"
+                                   << "cnStop";
+    QTest::newRow("winExplain") << "winExplain"
+                                << "cnNote";
+}
+
+void MessageWindowsTest::failingIconPaintIsReportedOncePerWindow()
+{
+    QFETCH(QString, className);
+    QFETCH(QString, icon);
+    const QString place = className + "." + icon + ".Paint";
+    const std::string box = QString("Oops! %1\nWINDOW: %2\nCONTROL: %3\nEVENT: Paint\nTYPE: std::runtime_error")
+                                .arg(place, className, icon)
+                                .toStdString();
+    RecordingScope scope;
+    for (int window = 1; window <= 2; ++window) {
+        const auto shown = make(className);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        auto* canvas = shown->findChild<AlertIcon*>(icon);
+        const FaultPoint::ScopedFault fault(place.toStdString());
+        for (int paint = 0; paint < 3; ++paint)
+            canvas->repaint();
+        QCOMPARE(fault.Fired(), 3);
+        // Not from inside the paint event: the box waits until it is over.
+        QCOMPARE(scope.recorder.messages.size(), size_t(window - 1));
+        QCoreApplication::processEvents();
+        QCOMPARE(scope.recorder.messages.size(), size_t(window));
+        QCOMPARE(scope.recorder.messages.back(), (RecordedMessage { "MessageBox", box, {} }));
+    }
+    QCOMPARE(scope.recorder.log, std::vector<std::string>(2, "Exception: " + place.toStdString()));
 }
 
 QTEST_MAIN(MessageWindowsTest)
