@@ -75,6 +75,8 @@ private slots:
     void launcherFailureIsGuarded();
     void failedMeasurementIsReported();
     void realMeasurementOfOneLine();
+    void failingButtonShowsItsGuardsBox_data();
+    void failingButtonShowsItsGuardsBox();
     void failingIconPaintIsReportedOncePerWindow_data();
     void failingIconPaintIsReportedOncePerWindow();
 };
@@ -346,6 +348,42 @@ void MessageWindowsTest::realMeasurementOfOneLine()
     GeneralMethods::ShowLogicError(line.toStdString(), "Check");
     QCOMPARE(recorder.dialogs.front().size, QSize(300, 180));
     QCOMPARE(recorder.dialogs.front().position, QPoint(570, 240));
+}
+
+void MessageWindowsTest::failingButtonShowsItsGuardsBox_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("logLine");
+    for (const char* name : { "winLogicError", "winExplain" })
+        QTest::newRow(name) << name << "pbDone"
+                            << QString("Oops! %1.pbDone.Action\nWINDOW: %1\nCONTROL: pbDone\nEVENT: Pressed\n"
+                                       "TYPE: std::runtime_error")
+                                   .arg(name)
+                            << QString("Exception: %1.pbDone.Action").arg(name);
+    QTest::newRow("winShowText") << "winShowText"
+                                 << "pbOK"
+                                 << "Oops! winShowText.pbOK.Action\nWINDOW: winShowText\nCONTROL: pbOK\n"
+                                    "EVENT: Pressed\nTYPE: std::runtime_error"
+                                 << "Exception: winShowText.pbOK.Action";
+}
+
+void MessageWindowsTest::failingButtonShowsItsGuardsBox()
+{
+    QFETCH(QString, className);
+    QFETCH(QString, button);
+    QFETCH(QString, box);
+    QFETCH(QString, logLine);
+    RecordingScope scope;
+    const auto window = make(className);
+    window->show();
+    const FaultPoint::ScopedFault fault(QString("%1.%2.Action").arg(className, button).toStdString());
+    QTest::mouseClick(window->findChild<QPushButton*>(button), Qt::LeftButton);
+    QCOMPARE(fault.Fired(), 1);
+    QVERIFY(window->isVisible()); // the handler ended where it failed
+    QCOMPARE(scope.recorder.messages, (std::vector<RecordedMessage> { { "MessageBox", box.toStdString(), {} } }));
+    QCOMPARE(scope.recorder.log, std::vector<std::string> { logLine.toStdString() });
 }
 
 void MessageWindowsTest::failingIconPaintIsReportedOncePerWindow_data()

@@ -17,10 +17,13 @@
 #include "WindowTestSupport.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTableView>
 #include <QTest>
 
 #include <filesystem>
@@ -482,6 +485,55 @@ private slots:
         // 10 % green over the bands: each other channel keeps about 90 %.
         QVERIFY2(near(colourAt(0, 6), QColor(198, 255, 198)), qPrintable(colourAt(0, 6).name()));
         QVERIFY2(near(colourAt(1, 12), QColor(229, 255, 198)), qPrintable(colourAt(1, 12).name()));
+    }
+
+    void aSixWeekMonthFitsBothCalendars_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("weeks from Sunday") << "en_US";
+        QTest::newRow("weeks from Monday") << "de_DE";
+    }
+
+    void aSixWeekMonthFitsBothCalendars()
+    {
+        QFETCH(QString, locale);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        winMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // October 2022 runs from a Saturday to a Monday: six week rows whether
+        // the week starts on Sunday or on Monday.
+        const QDate month(2022, 10, 1);
+        w.dtpShow->setSelectedDate(month);
+        w.dtpAny->Calendar()->setSelectedDate(month);
+        for (DatePicker* calendar : { w.dtpShow, w.dtpAny->Calendar() }) {
+            const auto* days = calendar->findChild<QTableView*>();
+            QVERIFY(days);
+            const QAbstractItemModel& model = *days->model();
+            const QRect shown = days->viewport()->rect();
+            int firstRow = -1;
+            int lastRow = -1;
+            for (int row = 0; row < model.rowCount(); ++row) {
+                for (int column = 0; column < model.columnCount(); ++column) {
+                    const QModelIndex cell = model.index(row, column);
+                    const QString text = model.data(cell).toString();
+                    const QRect at = days->visualRect(cell);
+                    QVERIFY2(shown.contains(at), qPrintable(text + " lies outside the calendar"));
+                    // The day number is drawn whole, without an ellipsis.
+                    QVERIFY(at.width() >= days->fontMetrics().horizontalAdvance(text));
+                    if (text == "1" && firstRow < 0)
+                        firstRow = row;
+                    if (text == "31")
+                        lastRow = row;
+                }
+            }
+            // Below the day names, the 1st stands in the first row and the
+            // 31st (September has 30 days) in the last.
+            QCOMPARE(firstRow, 1);
+            QCOMPARE(lastRow, model.rowCount() - 1);
+        }
     }
 
     void handlerFailuresAreReportedAndTheWindowStillOpens()
