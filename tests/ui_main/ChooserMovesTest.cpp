@@ -96,119 +96,112 @@ INSTANTIATE_TEST_SUITE_P(ChooserMoves, ClockTimeInstants,
             { utc(2022, 4, 2, 14, 45), utc(2022, 4, 2, 15, 15) }, utc(2022, 4, 2, 14, 45) }),
     nameOf<InstantsCase>);
 
+// A move of the clock (to a clock time) or of the calendar (to a date).
 struct MoveCase {
     const char* name;
     const char* zone;
     QDateTime from;
-    int toMinutes; // the clock time the user moved to
+    int toMinutes; // the clock time the user moved to, or -1
+    QDate toDate; // the date the user picked, or none
     QDateTime value;
 };
+
+MoveCase clockMove(const char* name, const char* zone, QDateTime from, int toMinutes, QDateTime value)
+{
+    return { name, zone, from, toMinutes, {}, value };
+}
+
+MoveCase dateChange(const char* name, const char* zone, QDateTime from, QDate toDate, QDateTime value)
+{
+    return { name, zone, from, -1, toDate, value };
+}
 
 void PrintTo(const MoveCase& c, std::ostream* out)
 {
     *out << c.name;
 }
 
-class ClockMoves : public testing::TestWithParam<MoveCase> { };
+class Moves : public testing::TestWithParam<MoveCase> { };
 
-TEST_P(ClockMoves, GiveARealInstant)
+// Clock moves give a real instant; date changes keep the clock time and its occurrence.
+TEST_P(Moves, GiveARealInstant)
 {
     const MoveCase& c = GetParam();
     const ScopedTimeZone zone(c.zone);
-    EXPECT_EQ(ChooserMoves::AfterClockMove(c.from, c.toMinutes), c.value);
+    const QDateTime value = c.toDate.isValid() ? ChooserMoves::OnDate(c.from, c.toDate)
+                                               : ChooserMoves::AfterClockMove(c.from, c.toMinutes);
+    EXPECT_EQ(value, c.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(ChooserMoves, ClockMoves,
+INSTANTIATE_TEST_SUITE_P(ClockMoves, Moves,
     testing::Values(
         // Vancouver, 13 March 2022: 02:00 to 02:59 are skipped.
-        MoveCase { "spring one minute on into the skip", "America/Vancouver", utc(2022, 3, 13, 9, 59), hm(2, 0),
-            utc(2022, 3, 13, 10) },
-        MoveCase { "spring an hour on into the skip", "America/Vancouver", utc(2022, 3, 13, 9, 30), hm(2, 30),
-            utc(2022, 3, 13, 10) },
-        MoveCase { "spring one minute back from its end", "America/Vancouver", utc(2022, 3, 13, 10), hm(2, 59),
-            utc(2022, 3, 13, 9, 59) },
-        MoveCase { "spring an hour back across it", "America/Vancouver", utc(2022, 3, 13, 10, 30), hm(2, 30),
-            utc(2022, 3, 13, 9, 30) },
+        clockMove("spring one minute on into the skip", "America/Vancouver", utc(2022, 3, 13, 9, 59), hm(2, 0),
+            utc(2022, 3, 13, 10)),
+        clockMove("spring an hour on into the skip", "America/Vancouver", utc(2022, 3, 13, 9, 30), hm(2, 30),
+            utc(2022, 3, 13, 10)),
+        clockMove("spring one minute back from its end", "America/Vancouver", utc(2022, 3, 13, 10), hm(2, 59),
+            utc(2022, 3, 13, 9, 59)),
+        clockMove("spring an hour back across it", "America/Vancouver", utc(2022, 3, 13, 10, 30), hm(2, 30),
+            utc(2022, 3, 13, 9, 30)),
         // Vancouver, 6 November 2022: 01:00 to 01:59 come twice.
-        MoveCase { "autumn into the first occurrence", "America/Vancouver", utc(2022, 11, 6, 7, 30), hm(1, 30),
-            utc(2022, 11, 6, 8, 30) },
-        MoveCase { "autumn minute on from the first to the second", "America/Vancouver", utc(2022, 11, 6, 8, 59),
-            hm(2, 0), utc(2022, 11, 6, 9) },
-        MoveCase { "autumn hour on from the first to the second", "America/Vancouver", utc(2022, 11, 6, 8, 30),
-            hm(2, 30), utc(2022, 11, 6, 9, 30) },
-        MoveCase { "autumn hour on out of the second", "America/Vancouver", utc(2022, 11, 6, 9, 30), hm(2, 30),
-            utc(2022, 11, 6, 10, 30) },
-        MoveCase { "autumn minute back from the second to the first", "America/Vancouver", utc(2022, 11, 6, 9),
-            hm(0, 59), utc(2022, 11, 6, 8, 59) },
-        MoveCase { "autumn inside the first keeps it", "America/Vancouver", utc(2022, 11, 6, 8, 10), hm(1, 20),
-            utc(2022, 11, 6, 8, 20) },
-        MoveCase { "autumn inside the second keeps it", "America/Vancouver", utc(2022, 11, 6, 9, 10), hm(1, 20),
-            utc(2022, 11, 6, 9, 20) },
-        MoveCase { "autumn back into the second", "America/Vancouver", utc(2022, 11, 6, 10, 30), hm(1, 30),
-            utc(2022, 11, 6, 9, 30) },
-        MoveCase { "autumn a long way back passes the hour", "America/Vancouver", utc(2022, 11, 6, 13, 30), hm(0, 30),
-            utc(2022, 11, 6, 7, 30) },
-        MoveCase { "autumn afternoon to morning", "America/Vancouver", utc(2022, 11, 6, 21, 30), hm(1, 30),
-            utc(2022, 11, 6, 9, 30) },
-        MoveCase { "autumn first occurrence to afternoon", "America/Vancouver", utc(2022, 11, 6, 8, 30), hm(13, 30),
-            utc(2022, 11, 6, 21, 30) },
+        clockMove("autumn into the first occurrence", "America/Vancouver", utc(2022, 11, 6, 7, 30), hm(1, 30),
+            utc(2022, 11, 6, 8, 30)),
+        clockMove("autumn minute on from the first to the second", "America/Vancouver", utc(2022, 11, 6, 8, 59),
+            hm(2, 0), utc(2022, 11, 6, 9)),
+        clockMove("autumn hour on from the first to the second", "America/Vancouver", utc(2022, 11, 6, 8, 30),
+            hm(2, 30), utc(2022, 11, 6, 9, 30)),
+        clockMove("autumn hour on out of the second", "America/Vancouver", utc(2022, 11, 6, 9, 30), hm(2, 30),
+            utc(2022, 11, 6, 10, 30)),
+        clockMove("autumn minute back from the second to the first", "America/Vancouver", utc(2022, 11, 6, 9),
+            hm(0, 59), utc(2022, 11, 6, 8, 59)),
+        clockMove("autumn inside the first keeps it", "America/Vancouver", utc(2022, 11, 6, 8, 10), hm(1, 20),
+            utc(2022, 11, 6, 8, 20)),
+        clockMove("autumn inside the second keeps it", "America/Vancouver", utc(2022, 11, 6, 9, 10), hm(1, 20),
+            utc(2022, 11, 6, 9, 20)),
+        clockMove("autumn back into the second", "America/Vancouver", utc(2022, 11, 6, 10, 30), hm(1, 30),
+            utc(2022, 11, 6, 9, 30)),
+        clockMove("autumn a long way back passes the hour", "America/Vancouver", utc(2022, 11, 6, 13, 30), hm(0, 30),
+            utc(2022, 11, 6, 7, 30)),
+        clockMove("autumn afternoon to morning", "America/Vancouver", utc(2022, 11, 6, 21, 30), hm(1, 30),
+            utc(2022, 11, 6, 9, 30)),
+        clockMove("autumn first occurrence to afternoon", "America/Vancouver", utc(2022, 11, 6, 8, 30), hm(13, 30),
+            utc(2022, 11, 6, 21, 30)),
         // An ordinary day wraps within the date at midnight.
-        MoveCase { "ordinary midnight back wraps to the evening", "America/Vancouver", utc(2022, 7, 14, 7), hm(23, 59),
-            utc(2022, 7, 15, 6, 59) },
-        MoveCase { "ordinary evening on wraps to the morning", "America/Vancouver", utc(2022, 7, 15, 6, 59), hm(0, 0),
-            utc(2022, 7, 14, 7) },
+        clockMove("ordinary midnight back wraps to the evening", "America/Vancouver", utc(2022, 7, 14, 7), hm(23, 59),
+            utc(2022, 7, 15, 6, 59)),
+        clockMove("ordinary evening on wraps to the morning", "America/Vancouver", utc(2022, 7, 15, 6, 59), hm(0, 0),
+            utc(2022, 7, 14, 7)),
         // Havana, 13 March 2022: the midnight hour is skipped; 6 November 2022: it comes twice.
-        MoveCase { "Havana back from the days first instant", "America/Havana", utc(2022, 3, 13, 5), hm(0, 59),
-            utc(2022, 3, 14, 3, 59) },
-        MoveCase { "Havana an hour back into the skip", "America/Havana", utc(2022, 3, 13, 5, 30), hm(0, 30),
-            utc(2022, 3, 14, 3, 30) },
-        MoveCase { "Havana first midnight on into the second", "America/Havana", utc(2022, 11, 6, 4, 59), hm(1, 0),
-            utc(2022, 11, 6, 5) },
-        MoveCase { "Havana second midnight back into the first", "America/Havana", utc(2022, 11, 6, 5), hm(23, 59),
-            utc(2022, 11, 6, 4, 59) },
-        MoveCase { "Havana first midnight back wraps to the evening", "America/Havana", utc(2022, 11, 6, 4), hm(23, 59),
-            utc(2022, 11, 7, 4, 59) }),
+        clockMove("Havana back from the days first instant", "America/Havana", utc(2022, 3, 13, 5), hm(0, 59),
+            utc(2022, 3, 14, 3, 59)),
+        clockMove("Havana an hour back into the skip", "America/Havana", utc(2022, 3, 13, 5, 30), hm(0, 30),
+            utc(2022, 3, 14, 3, 30)),
+        clockMove("Havana first midnight on into the second", "America/Havana", utc(2022, 11, 6, 4, 59), hm(1, 0),
+            utc(2022, 11, 6, 5)),
+        clockMove("Havana second midnight back into the first", "America/Havana", utc(2022, 11, 6, 5), hm(23, 59),
+            utc(2022, 11, 6, 4, 59)),
+        clockMove("Havana first midnight back wraps to the evening", "America/Havana", utc(2022, 11, 6, 4), hm(23, 59),
+            utc(2022, 11, 7, 4, 59))),
     nameOf<MoveCase>);
 
-struct DateCase {
-    const char* name;
-    const char* zone;
-    QDateTime from;
-    QDate date;
-    QDateTime value;
-};
-
-void PrintTo(const DateCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
-class DateChanges : public testing::TestWithParam<DateCase> { };
-
-TEST_P(DateChanges, KeepTheClockTimeAndItsOccurrence)
-{
-    const DateCase& c = GetParam();
-    const ScopedTimeZone zone(c.zone);
-    EXPECT_EQ(ChooserMoves::OnDate(c.from, c.date), c.value);
-}
-
-INSTANTIATE_TEST_SUITE_P(ChooserMoves, DateChanges,
-    testing::Values(DateCase { "onto a skipped time", "America/Vancouver", utc(2022, 7, 14, 9, 30), QDate(2022, 3, 13),
-                        utc(2022, 3, 13, 10) },
-        DateCase { "onto another years skip", "America/Vancouver", utc(2022, 3, 13, 10), QDate(2021, 3, 14),
-            utc(2021, 3, 14, 10) },
-        DateCase { "ordinary day onto a repeated time", "America/Vancouver", utc(2022, 7, 14, 8, 30),
-            QDate(2022, 11, 6), utc(2022, 11, 6, 8, 30) },
-        DateCase { "first occurrence to another years", "America/Vancouver", utc(2022, 11, 6, 8, 30),
-            QDate(2021, 11, 7), utc(2021, 11, 7, 8, 30) },
-        DateCase { "second occurrence to another years", "America/Vancouver", utc(2022, 11, 6, 9, 30),
-            QDate(2021, 11, 7), utc(2021, 11, 7, 9, 30) },
-        DateCase { "second occurrence to an ordinary day", "America/Vancouver", utc(2022, 11, 6, 9, 30),
-            QDate(2022, 11, 7), utc(2022, 11, 7, 9, 30) },
-        DateCase { "Havana onto the skipped midnight", "America/Havana", utc(2022, 7, 14, 4, 30), QDate(2022, 3, 13),
-            utc(2022, 3, 13, 5) },
-        DateCase { "Havana second midnight to another years", "America/Havana", utc(2022, 11, 6, 5, 30),
-            QDate(2021, 11, 7), utc(2021, 11, 7, 5, 30) }),
-    nameOf<DateCase>);
+INSTANTIATE_TEST_SUITE_P(DateChanges, Moves,
+    testing::Values(dateChange("onto a skipped time", "America/Vancouver", utc(2022, 7, 14, 9, 30), QDate(2022, 3, 13),
+                        utc(2022, 3, 13, 10)),
+        dateChange("onto another years skip", "America/Vancouver", utc(2022, 3, 13, 10), QDate(2021, 3, 14),
+            utc(2021, 3, 14, 10)),
+        dateChange("ordinary day onto a repeated time", "America/Vancouver", utc(2022, 7, 14, 8, 30),
+            QDate(2022, 11, 6), utc(2022, 11, 6, 8, 30)),
+        dateChange("first occurrence to another years", "America/Vancouver", utc(2022, 11, 6, 8, 30),
+            QDate(2021, 11, 7), utc(2021, 11, 7, 8, 30)),
+        dateChange("second occurrence to another years", "America/Vancouver", utc(2022, 11, 6, 9, 30),
+            QDate(2021, 11, 7), utc(2021, 11, 7, 9, 30)),
+        dateChange("second occurrence to an ordinary day", "America/Vancouver", utc(2022, 11, 6, 9, 30),
+            QDate(2022, 11, 7), utc(2022, 11, 7, 9, 30)),
+        dateChange("Havana onto the skipped midnight", "America/Havana", utc(2022, 7, 14, 4, 30), QDate(2022, 3, 13),
+            utc(2022, 3, 13, 5)),
+        dateChange("Havana second midnight to another years", "America/Havana", utc(2022, 11, 6, 5, 30),
+            QDate(2021, 11, 7), utc(2021, 11, 7, 5, 30))),
+    nameOf<MoveCase>);
 
 } // namespace

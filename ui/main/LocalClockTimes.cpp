@@ -1,5 +1,7 @@
 #include "LocalClockTimes.h"
 
+#include "LocalDayStart.h"
+
 #include <algorithm>
 #include <ctime>
 #include <stdexcept>
@@ -12,18 +14,9 @@ namespace {
 // Every zone's offset lies within 26 hours of UTC.
 constexpr int64_t kWidestOffset = 26 * 3600;
 
-std::tm localParts(int64_t seconds)
-{
-    const std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm local {};
-    if (localtime_r(&t, &local) == nullptr)
-        throw std::overflow_error("no local time for " + std::to_string(seconds) + " s since 1970");
-    return local;
-}
-
 ClockTime clockTimeAt(int64_t seconds)
 {
-    const std::tm local = localParts(seconds);
+    const std::tm local = LocalDayStart::LocalParts(seconds);
     return { QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday), local.tm_hour * 60 + local.tm_min };
 }
 
@@ -91,7 +84,7 @@ std::vector<QDateTime> InstantsAt(const ClockTime& t)
     // The offsets in force around the clock time: at most one change lies between these samples.
     std::vector<int64_t> found;
     for (int64_t sample : { guess - kWidestOffset, guess, guess + kWidestOffset }) {
-        const int64_t candidate = guess - localParts(sample).tm_gmtoff;
+        const int64_t candidate = guess - LocalDayStart::LocalParts(sample).tm_gmtoff;
         if (clockTimeAt(candidate) == t)
             found.push_back(candidate);
     }
