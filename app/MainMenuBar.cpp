@@ -12,8 +12,11 @@ QAction* item(QMenu* menu, const char* name, const char* caption, const char* sh
 {
     QAction* action = menu->addAction(QString::fromUtf8(caption));
     action->setObjectName(QString::fromLatin1(name));
-    if (*shortcut)
+    if (*shortcut) {
         action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+        // Also while another window of the program, a report say, is active.
+        action->setShortcutContext(Qt::ApplicationShortcut);
+    }
     return action;
 }
 

@@ -12,18 +12,9 @@ namespace {
 
 using Ymd = std::tuple<int, int, int>;
 
-std::tm localParts(int64_t seconds)
-{
-    const std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm local {};
-    if (localtime_r(&t, &local) == nullptr)
-        throw std::overflow_error("no local time for " + std::to_string(seconds) + " s since 1970");
-    return local;
-}
-
 Ymd localDate(int64_t seconds)
 {
-    const std::tm local = localParts(seconds);
+    const std::tm local = LocalParts(seconds);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
@@ -42,7 +33,7 @@ int64_t SecondsSince1970(int year, int month, int day)
     const int64_t utcMidnight = static_cast<int64_t>(sys_days(date).time_since_epoch().count()) * 86400;
 
     // Mostly the zone's offset at UTC midnight gives the local midnight at once.
-    const int64_t guess = utcMidnight - localParts(utcMidnight).tm_gmtoff;
+    const int64_t guess = utcMidnight - LocalParts(utcMidnight).tm_gmtoff;
     if (localDate(guess) == wanted && localDate(guess - 1) < wanted)
         return guess;
 
@@ -55,6 +46,15 @@ int64_t SecondsSince1970(int year, int month, int day)
         (localDate(middle) < wanted ? before : after) = middle;
     }
     return after;
+}
+
+std::tm LocalParts(int64_t seconds)
+{
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm local {};
+    if (localtime_r(&t, &local) == nullptr)
+        throw std::overflow_error("no local time for " + std::to_string(seconds) + " s since 1970");
+    return local;
 }
 
 } // namespace LocalDayStart

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 
 namespace LocalDayStart {
 
@@ -13,5 +14,9 @@ namespace LocalDayStart {
 // on earlier calls, as mktime's choice between a repeated hour's two
 // instants does. An impossible date raises std::invalid_argument.
 int64_t SecondsSince1970(int year, int month, int day);
+
+// What the local calendar and clock read at `seconds` since 1970 (localtime_r
+// under TZ). Raises std::overflow_error where the C library has no answer.
+std::tm LocalParts(int64_t seconds);
 
 } // namespace LocalDayStart

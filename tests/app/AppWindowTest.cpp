@@ -7,12 +7,15 @@
 #include "MainMenuBar.h"
 #include "StartUp.h"
 #include "winMain.h"
+#include "winReportError.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -210,6 +213,24 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         const int code = runUntilQuit([&] { QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier); });
         QCOMPARE(code, 0);
+    }
+
+    void menuShortcutsWorkFromEveryWindow()
+    {
+        App app;
+        const auto window = StartUp::Run(app);
+        // A report window in front: Ctrl+Q still quits.
+        QPointer<winReportError> report = new winReportError("std::runtime_error in Help.ShowHelp");
+        QApplication::setActiveWindow(report);
+        QVERIFY(QTest::qWaitForWindowActive(report));
+        const int code = runUntilQuit([&] { QTest::keyClick(report, Qt::Key_Q, Qt::ControlModifier); });
+        if (report)
+            report->close();
+        QCOMPARE(code, 0);
+        // So do the Edit shortcuts.
+        for (QAction* action : window->menuBar()->findChildren<QAction*>())
+            if (!action->shortcut().isEmpty())
+                QCOMPARE(action->shortcutContext(), Qt::ApplicationShortcut);
     }
 
     void quitButtonEndsTheProgram()

@@ -1,4 +1,5 @@
 #include "AlertIcon.h"
+#include "FaultPoint.h"
 #include "GeneralMethods.h"
 #include "ModalRecorder.h"
 #include "RecordingReporter.h"
@@ -74,6 +75,10 @@ private slots:
     void launcherFailureIsGuarded();
     void failedMeasurementIsReported();
     void realMeasurementOfOneLine();
+    void failingButtonShowsItsGuardsBox_data();
+    void failingButtonShowsItsGuardsBox();
+    void failingIconPaintIsReportedOncePerWindow_data();
+    void failingIconPaintIsReportedOncePerWindow();
 };
 
 void MessageWindowsTest::launcherShowsSizedWindow_data()
@@ -343,6 +348,79 @@ void MessageWindowsTest::realMeasurementOfOneLine()
     GeneralMethods::ShowLogicError(line.toStdString(), "Check");
     QCOMPARE(recorder.dialogs.front().size, QSize(300, 180));
     QCOMPARE(recorder.dialogs.front().position, QPoint(570, 240));
+}
+
+void MessageWindowsTest::failingButtonShowsItsGuardsBox_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("logLine");
+    for (const char* name : { "winLogicError", "winExplain" })
+        QTest::newRow(name) << name << "pbDone"
+                            << QString("Oops! %1.pbDone.Action\nWINDOW: %1\nCONTROL: pbDone\nEVENT: Pressed\n"
+                                       "TYPE: std::runtime_error")
+                                   .arg(name)
+                            << QString("Exception: %1.pbDone.Action").arg(name);
+    QTest::newRow("winShowText") << "winShowText"
+                                 << "pbOK"
+                                 << "Oops! winShowText.pbOK.Action\nWINDOW: winShowText\nCONTROL: pbOK\n"
+                                    "EVENT: Pressed\nTYPE: std::runtime_error"
+                                 << "Exception: winShowText.pbOK.Action";
+}
+
+void MessageWindowsTest::failingButtonShowsItsGuardsBox()
+{
+    QFETCH(QString, className);
+    QFETCH(QString, button);
+    QFETCH(QString, box);
+    QFETCH(QString, logLine);
+    RecordingScope scope;
+    const auto window = make(className);
+    window->show();
+    const FaultPoint::ScopedFault fault(QString("%1.%2.Action").arg(className, button).toStdString());
+    QTest::mouseClick(window->findChild<QPushButton*>(button), Qt::LeftButton);
+    QCOMPARE(fault.Fired(), 1);
+    QVERIFY(window->isVisible()); // the handler ended where it failed
+    QCOMPARE(scope.recorder.messages, (std::vector<RecordedMessage> { { "MessageBox", box.toStdString(), {} } }));
+    QCOMPARE(scope.recorder.log, std::vector<std::string> { logLine.toStdString() });
+}
+
+void MessageWindowsTest::failingIconPaintIsReportedOncePerWindow_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("winLogicError") << "winLogicError"
+                                   << "cnStop";
+    QTest::newRow("winExplain") << "winExplain"
+                                << "cnNote";
+}
+
+void MessageWindowsTest::failingIconPaintIsReportedOncePerWindow()
+{
+    QFETCH(QString, className);
+    QFETCH(QString, icon);
+    const QString place = className + "." + icon + ".Paint";
+    const std::string box = QString("Oops! %1\nWINDOW: %2\nCONTROL: %3\nEVENT: Paint\nTYPE: std::runtime_error")
+                                .arg(place, className, icon)
+                                .toStdString();
+    RecordingScope scope;
+    for (int window = 1; window <= 2; ++window) {
+        const auto shown = make(className);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        auto* canvas = shown->findChild<AlertIcon*>(icon);
+        const FaultPoint::ScopedFault fault(place.toStdString());
+        for (int paint = 0; paint < 3; ++paint)
+            canvas->repaint();
+        QCOMPARE(fault.Fired(), 3);
+        // Not from inside the paint event: the box waits until it is over.
+        QCOMPARE(scope.recorder.messages.size(), size_t(window - 1));
+        QCoreApplication::processEvents();
+        QCOMPARE(scope.recorder.messages.size(), size_t(window));
+        QCOMPARE(scope.recorder.messages.back(), (RecordedMessage { "MessageBox", box, {} }));
+    }
+    QCOMPARE(scope.recorder.log, std::vector<std::string>(2, "Exception: " + place.toStdString()));
 }
 
 QTEST_MAIN(MessageWindowsTest)

@@ -59,6 +59,7 @@ private slots:
     void reportWindowLayout();
     void eachExceptionGetsItsOwnWindow();
     void failureWhileReportingFallsBack();
+    void failingReportWindowShowsItsOwnReportOnce();
     void failingReportWindowDoesNotRecurse();
     void failingReportWindowNamesItsOwnFailure();
     void windowReporterUsesTheWindows();
@@ -160,19 +161,39 @@ void ReportWindowTest::failureWhileReportingFallsBack()
     QVERIFY(openReports().isEmpty());
 }
 
+void ReportWindowTest::failingReportWindowShowsItsOwnReportOnce()
+{
+    // The running program's path: the report window that fails reports its
+    // own failure in a second window, with the failure's lines twice.
+    WindowReporter windows;
+    ScopedReporter bound(windows);
+    BoxRecorder boxes;
+    FaultPoint::ScopedFault fault("winReportError.Constructor", 1);
+    QVERIFY(ErrorHandling::HandleException(std::runtime_error("x"), kContext));
+    QCOMPARE(fault.Fired(), 1);
+    QVERIFY(boxes.texts.isEmpty());
+    const auto reports = openReports();
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reportText(reports[0]),
+        QString("std::runtime_error in winReportError.Constructor\n\nWINDOW: winReportError\nMETHOD: Constructor\n"
+                "TYPE: std::runtime_error\nERROR CODE: 0\nERROR MESSAGE: Deliberate failure at "
+                "winReportError.Constructor\nTYPE: std::runtime_error\nERROR CODE: 0\nERROR MESSAGE: Deliberate "
+                "failure at winReportError.Constructor"));
+}
+
 void ReportWindowTest::failingReportWindowDoesNotRecurse()
 {
-    // The window reports its own failure through the same handler, which is
-    // busy: it falls back to the box once instead of building another window.
+    // Every report window fails: the report about the first failure fails
+    // too, and that falls back to the box once instead of building more.
     WindowReporter windows;
     ScopedReporter bound(windows);
     BoxRecorder boxes;
     FaultPoint::ScopedFault fault("winReportError.Constructor");
     QVERIFY(ErrorHandling::HandleException(std::runtime_error("x"), kContext));
-    QCOMPARE(fault.Fired(), 1);
+    QCOMPARE(fault.Fired(), 2);
     QCOMPARE(boxes.texts, QStringList{"HandleException Error"});
     QVERIFY(openReports().isEmpty());
-    deleteClosedWindows(); // the window that failed is not left behind, hidden
+    deleteClosedWindows(); // the windows that failed are not left behind, hidden
     for (QWidget* widget : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<winReportError*>(widget));
 }

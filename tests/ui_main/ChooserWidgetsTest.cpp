@@ -3,6 +3,7 @@
 #include "ClockFace.h"
 #include "DatePicker.h"
 #include "DateTimeChooser.h"
+#include "TimeZone.h"
 #include "WindowTestSupport.h"
 
 #include <QAbstractButton>
@@ -26,6 +27,12 @@ QPoint pointOn(const ClockFace& face, double degrees, double fraction)
     const double a = degrees * std::numbers::pi / 180.0;
     const double r = face.Radius() * fraction;
     return (face.Centre() + QPointF(r * std::sin(a), -r * std::cos(a))).toPoint();
+}
+
+// An instant given in UTC.
+QDateTime utc(int y, int mo, int d, int h, int mi = 0)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::UTC);
 }
 
 void drag(ClockFace& face, QPoint from, QPoint to)
@@ -161,6 +168,93 @@ private slots:
         Chooser c;
         c.widget.SetValue(set);
         QCOMPARE(c.widget.Value(), value);
+    }
+
+    // Vancouver, 13 March 2022: the clocks skip 02:00 to 02:59.
+    void springSkipShowsTheFirstInstantAfterIt()
+    {
+        Chooser c;
+        QSignalSpy changes(&c.widget, &DateTimeChooser::DateChanged);
+        c.widget.SetValue(utc(2022, 3, 13, 9, 30)); // 01:30 PST
+        QTest::keyClick(c.widget.Clock(), Qt::Key_Up);
+        QCOMPARE(c.widget.Value(), utc(2022, 3, 13, 10)); // 03:00 PDT
+        QCOMPARE(c.widget.Clock()->Minutes(), 3 * 60);
+        QCOMPARE(changes.size(), 2);
+        QCOMPARE(changes.last().at(0).toDateTime(), c.widget.Value());
+        // Back a minute from the end of the skip: the minute before it.
+        QTest::keyClick(c.widget.Clock(), Qt::Key_Left);
+        QCOMPARE(c.widget.Value(), utc(2022, 3, 13, 9, 59));
+        QCOMPARE(c.widget.Clock()->Minutes(), 60 + 59);
+    }
+
+    void skippedClockTimeOnAnotherYearsDayIsAChange()
+    {
+        Chooser c;
+        c.widget.SetValue(local(2022, 7, 14, 2, 30));
+        QSignalSpy changes(&c.widget, &DateTimeChooser::DateChanged);
+        c.widget.Calendar()->setSelectedDate(QDate(2022, 3, 13));
+        c.widget.Calendar()->setSelectedDate(QDate(2023, 3, 12));
+        QCOMPARE(changes.size(), 2);
+        QCOMPARE(changes.at(0).at(0).toDateTime(), utc(2022, 3, 13, 10));
+        QCOMPARE(changes.at(1).at(0).toDateTime(), utc(2023, 3, 12, 10));
+        QCOMPARE(c.widget.Clock()->Minutes(), 3 * 60);
+    }
+
+    // Vancouver, 6 November 2022: the clocks repeat 01:00 to 01:59.
+    void startInTheRepeatedHourKeepsTheSecondOccurrence()
+    {
+        Chooser c;
+        const QDateTime second = utc(2022, 11, 6, 9, 30); // 01:30 PST
+        c.widget.SetValue(second.addSecs(42));
+        QCOMPARE(c.widget.Value(), second);
+        QCOMPARE(c.widget.Clock()->Minutes(), 90);
+        QTest::keyClick(c.widget.Clock(), Qt::Key_Right);
+        QCOMPARE(c.widget.Value(), second.addSecs(60));
+    }
+
+    void steppingOnRunsThroughBothOccurrences()
+    {
+        Chooser c;
+        c.widget.SetValue(utc(2022, 11, 6, 8, 0)); // 01:00 PDT
+        QSignalSpy changes(&c.widget, &DateTimeChooser::DateChanged);
+        for (int press = 0; press < 120; ++press)
+            QTest::keyClick(c.widget.Clock(), Qt::Key_Right);
+        QCOMPARE(changes.size(), 120);
+        for (int i = 0; i < 120; ++i)
+            QCOMPARE(changes.at(i).at(0).toDateTime(), utc(2022, 11, 6, 8, 0).addSecs(60LL * (i + 1)));
+        QCOMPARE(c.widget.Clock()->Minutes(), 2 * 60); // 02:00 PST
+        for (int press = 0; press < 120; ++press)
+            QTest::keyClick(c.widget.Clock(), Qt::Key_Left);
+        QCOMPARE(c.widget.Value(), utc(2022, 11, 6, 8, 0));
+    }
+
+    void draggingTheMinuteHandOnPassesIntoTheSecondOccurrence()
+    {
+        Chooser c;
+        c.widget.SetValue(utc(2022, 11, 6, 8, 50)); // 01:50 PDT
+        ClockFace& face = *c.widget.Clock();
+        drag(face, pointOn(face, 300.0, 0.8), pointOn(face, 60.0, 0.8));
+        QCOMPARE(c.widget.Value(), utc(2022, 11, 6, 9, 10)); // 01:10 PST
+        QCOMPARE(face.Minutes(), 70);
+        QVERIFY(c.widget.AmButton()->isChecked());
+    }
+
+    // Havana skips the midnight hour on 13 March 2022 and repeats it on 6 November 2022.
+    void havanaMidnights()
+    {
+        const ScopedTimeZone havana("America/Havana");
+        Chooser c;
+        c.widget.SetValue(utc(2022, 3, 12, 5, 30)); // 00:30 CST
+        c.widget.Calendar()->setSelectedDate(QDate(2022, 3, 13));
+        QCOMPARE(c.widget.Value(), utc(2022, 3, 13, 5)); // 01:00 CDT
+        QCOMPARE(c.widget.Clock()->Minutes(), 60);
+
+        c.widget.SetValue(utc(2022, 11, 6, 4, 59)); // 00:59 CDT
+        QTest::keyClick(c.widget.Clock(), Qt::Key_Right);
+        QCOMPARE(c.widget.Value(), utc(2022, 11, 6, 5)); // 00:00 CST
+        QCOMPARE(c.widget.Clock()->Minutes(), 0);
+        QTest::keyClick(c.widget.Clock(), Qt::Key_Left);
+        QCOMPARE(c.widget.Value(), utc(2022, 11, 6, 4, 59));
     }
 
     void datePickerReports()

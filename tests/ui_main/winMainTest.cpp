@@ -2,6 +2,7 @@
 #include "winMain.h"
 #include "ChartGridView.h"
 #include "ChooserTexts.h"
+#include "ClockFace.h"
 #include "Cover.h"
 #include "CoverCanvas.h"
 #include "DatePicker.h"
@@ -16,10 +17,13 @@
 #include "WindowTestSupport.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTableView>
 #include <QTest>
 
 #include <filesystem>
@@ -260,6 +264,38 @@ private slots:
         QCOMPARE(w.labChart->text(), "Chart: " + QString::number(chart));
     }
 
+    void chooserLabelsShowTheClocksInstantOnChangeDays_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QDateTime>("value");
+        QTest::addColumn<QString>("text");
+        const auto utc = [](int mo, int d, int h, int mi) {
+            return QDateTime(QDate(2022, mo, d), QTime(h, mi), Qt::UTC).toLocalTime();
+        };
+        // 01:30 an hour on is skipped: the first instant after the skip.
+        QTest::newRow("spring skip") << utc(3, 13, 9, 30) << int(Qt::Key_Up) << utc(3, 13, 10, 0)
+                                     << QString::fromUtf8("Mar 13, 2022 3:00\u202FAM");
+        // 01:59 of the first occurrence, a minute on: 01:00 of the second.
+        QTest::newRow("autumn repeat") << utc(11, 6, 8, 59) << int(Qt::Key_Right) << utc(11, 6, 9, 0)
+                                       << QString::fromUtf8("Nov 6, 2022 1:00\u202FAM");
+    }
+
+    void chooserLabelsShowTheClocksInstantOnChangeDays()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(int, key);
+        QFETCH(QDateTime, value);
+        QFETCH(QString, text);
+        winMain w;
+        w.dtpAny->SetValue(start);
+        QTest::keyClick(w.dtpAny->Clock(), Qt::Key(key));
+        QCOMPARE(w.dtpAny->Value(), value);
+        QCOMPARE(w.dtpAny->Clock()->Minutes(), value.time().hour() * 60 + value.time().minute());
+        QCOMPARE(w.labSelectedDateTime->text(), text);
+        QCOMPARE(w.labChart->text(), "Chart: " + QString::number(ChooserTexts::ChartAt(value)));
+    }
+
     void nowChangesOnlyItsLabelAndTheGridCalendar()
     {
         winMain w;
@@ -449,6 +485,55 @@ private slots:
         // 10 % green over the bands: each other channel keeps about 90 %.
         QVERIFY2(near(colourAt(0, 6), QColor(198, 255, 198)), qPrintable(colourAt(0, 6).name()));
         QVERIFY2(near(colourAt(1, 12), QColor(229, 255, 198)), qPrintable(colourAt(1, 12).name()));
+    }
+
+    void aSixWeekMonthFitsBothCalendars_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("weeks from Sunday") << "en_US";
+        QTest::newRow("weeks from Monday") << "de_DE";
+    }
+
+    void aSixWeekMonthFitsBothCalendars()
+    {
+        QFETCH(QString, locale);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        winMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // October 2022 runs from a Saturday to a Monday: six week rows whether
+        // the week starts on Sunday or on Monday.
+        const QDate month(2022, 10, 1);
+        w.dtpShow->setSelectedDate(month);
+        w.dtpAny->Calendar()->setSelectedDate(month);
+        for (DatePicker* calendar : { w.dtpShow, w.dtpAny->Calendar() }) {
+            const auto* days = calendar->findChild<QTableView*>();
+            QVERIFY(days);
+            const QAbstractItemModel& model = *days->model();
+            const QRect shown = days->viewport()->rect();
+            int firstRow = -1;
+            int lastRow = -1;
+            for (int row = 0; row < model.rowCount(); ++row) {
+                for (int column = 0; column < model.columnCount(); ++column) {
+                    const QModelIndex cell = model.index(row, column);
+                    const QString text = model.data(cell).toString();
+                    const QRect at = days->visualRect(cell);
+                    QVERIFY2(shown.contains(at), qPrintable(text + " lies outside the calendar"));
+                    // The day number is drawn whole, without an ellipsis.
+                    QVERIFY(at.width() >= days->fontMetrics().horizontalAdvance(text));
+                    if (text == "1" && firstRow < 0)
+                        firstRow = row;
+                    if (text == "31")
+                        lastRow = row;
+                }
+            }
+            // Below the day names, the 1st stands in the first row and the
+            // 31st (September has 30 days) in the last.
+            QCOMPARE(firstRow, 1);
+            QCOMPARE(lastRow, model.rowCount() - 1);
+        }
     }
 
     void handlerFailuresAreReportedAndTheWindowStillOpens()

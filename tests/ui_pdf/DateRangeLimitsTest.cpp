@@ -40,6 +40,24 @@ TEST(DateRangeLimits, LatestDaysFollowTheSecondToLastTideRow)
     EXPECT_EQ(DateRangeLimits::LatestLastDay(small), Day(2027, 5, 27));
 }
 
+TEST(DateRangeLimits, TheFirstPickerReachesTheDayTheGridMayStartOn)
+{
+    ScopedTimeZone zone("America/Vancouver");
+    PdfTest::EmbeddedTable embedded;
+    const Int1Dou1Array& table = *TideCurrent::Table();
+    const struct {
+        QDateTime openedWith;
+        QDateTime latest;
+    } cases[] = {
+        { Day(2023, 5, 1), Day(2027, 4, 28) }, { Day(2027, 4, 28), Day(2027, 4, 28) },
+        { Day(2027, 4, 29), Day(2027, 4, 29) }, // the grid's latest first day
+        { Day(2027, 5, 20), Day(2027, 4, 29) }, // never past it
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DateRangeLimits::LatestFirstDayOpenedOn(table, c.openedWith), c.latest)
+            << c.openedWith.toString(Qt::ISODate).toStdString();
+}
+
 TEST(DateRangeLimits, ATableOfOneRowHasNoLastDay)
 {
     Int1Dou1Array one;

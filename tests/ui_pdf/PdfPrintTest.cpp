@@ -172,6 +172,30 @@ private slots:
         QVERIFY(recording.recorder.messages[0].text.find("does not exist") != std::string::npos);
     }
 
+    void unchangedAtTheGridsLatestDayPrintsItsFourWeeks()
+    {
+        // The main window's grid may start on 2027-04-29, a day later than the
+        // first picker's own limit.
+        host_.firstDateTime = host_.dateFirstRange = Day(2027, 4, 29);
+        host_.dateLastRange = Day(2027, 5, 26);
+        ModalRecorder recorder([](QDialog& d) {
+            dynamic_cast<winDateRange&>(d).pbOK->click();
+            return int(QDialog::Accepted);
+        });
+        PdfPrint::pbPrint_Action(host_);
+
+        QCOMPARE(host_.dateFirstRange, Day(2027, 4, 29));
+        QCOMPARE(host_.dateLastRange, Day(2027, 5, 26));
+        QCOMPARE(host_.refreshes, std::vector<QDateTime> { Day(2027, 4, 29) });
+        QCOMPARE(host_.firstDateTime, Day(2027, 4, 29));
+        QCOMPARE(home_->DesktopFiles().size(), size_t(1));
+        QCOMPARE(QString::fromStdString(PdfTest::Info(page(1))["Title"]), QString("4/29/27"));
+        int rows = 0;
+        for (const auto& word : PdfTest::Words(page(1)))
+            rows += word.xMin >= 16.5 && word.xMin <= 17.5 ? 1 : 0;
+        QCOMPARE(rows, 28);
+    }
+
     void replacesAPageOfTheSameName()
     {
         std::ofstream(page(1)) << "an older page";

@@ -8,25 +8,28 @@ namespace ErrorHandling {
 
 namespace {
 
-// Set while a report is being built: a report window that fails in its own
-// construction reports through this handler again, and must not recurse.
-bool reporting = false;
+// How many reports are being built. A report window that fails while it is
+// built reports its own failure through this handler: that report gets a
+// window of its own, and a failure while building it falls back to the box,
+// so nothing recurses.
+int nested = 0;
+constexpr int kMostNested = 2;
 
-class ReportingScope {
+class NestingScope {
 public:
-    ReportingScope() { reporting = true; }
-    ~ReportingScope() { reporting = false; }
-    ReportingScope(const ReportingScope&) = delete;
-    ReportingScope& operator=(const ReportingScope&) = delete;
+    NestingScope() { ++nested; }
+    ~NestingScope() { --nested; }
+    NestingScope(const NestingScope&) = delete;
+    NestingScope& operator=(const NestingScope&) = delete;
 };
 
 } // namespace
 
 bool HandleException(const std::exception& e, const std::string& context)
 {
-    if (!reporting) {
+    if (nested < kMostNested) {
         try {
-            ReportingScope scope;
+            NestingScope scope;
             FaultPoint::Hit("ErrorHandling.HandleException");
             auto* window = new winReportError(QString::fromStdString(ReportText(e, context)));
             if (!window->Built())

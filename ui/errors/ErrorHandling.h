@@ -9,9 +9,10 @@
 namespace ErrorHandling {
 
 // Opens a report window (not modal) for `e` caught at the place `context`
-// describes, and returns true: the exception has been reported. A failure
-// while reporting, or a report needed while one is being built, shows the
-// modal box "HandleException Error" instead.
+// describes, and returns true: the exception has been reported. A report
+// window that fails reports that failure in a window of its own; a failure
+// while reporting, or while building that second report, shows the modal box
+// "HandleException Error" instead.
 bool HandleException(const std::exception& e, const std::string& context);
 
 } // namespace ErrorHandling

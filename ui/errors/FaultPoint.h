@@ -11,10 +11,11 @@ namespace FaultPoint {
 // Throws std::runtime_error when a fault is armed at `where`.
 void Hit(std::string_view where);
 
-// Arms a fault at `where` for the lifetime of this object.
+// Arms a fault at `where` for the lifetime of this object; with `times`, it
+// fires only that often, then lets the place run.
 class ScopedFault {
 public:
-    explicit ScopedFault(std::string where);
+    explicit ScopedFault(std::string where, int times = -1);
     ~ScopedFault();
     ScopedFault(const ScopedFault&) = delete;
     ScopedFault& operator=(const ScopedFault&) = delete;

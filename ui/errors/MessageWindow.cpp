@@ -2,6 +2,7 @@
 
 #include "AlertIcon.h"
 #include "EdgeLocks.h"
+#include "FaultPoint.h"
 #include "SizingEnvironment.h"
 #include "WindowSizing.h"
 
@@ -161,5 +162,9 @@ void MessageWindow::reject()
 
 void MessageWindow::button_Action()
 {
-    localGuard(Place::controlEvent(layout_.window, layout_.buttonName, "Action", "Pressed"), [&] { accept(); });
+    const Place place = Place::controlEvent(layout_.window, layout_.buttonName, "Action", "Pressed");
+    localGuard(place, [&] {
+        FaultPoint::Hit(place.name());
+        accept();
+    });
 }

@@ -1,10 +1,14 @@
 #include "DateTimeChooser.h"
 
+#include "ChooserMoves.h"
 #include "ClockFace.h"
 #include "DatePicker.h"
+#include "LocalClockTimes.h"
 
 #include <QButtonGroup>
 #include <QPushButton>
+
+#include <algorithm>
 
 DateTimeChooser::DateTimeChooser(QWidget* parent)
     : QWidget(parent)
@@ -32,7 +36,7 @@ DateTimeChooser::DateTimeChooser(QWidget* parent)
     setTabOrder(clock_, am_);
     setTabOrder(am_, pm_);
 
-    connect(calendar_, &DatePicker::DateChanged, this, [this] { compose(); });
+    connect(calendar_, &DatePicker::DateChanged, this, &DateTimeChooser::userChangedDate);
     connect(clock_, &ClockFace::TimeChanged, this, &DateTimeChooser::userChangedTime);
     connect(am_, &QAbstractButton::clicked, this,
         [this] { userChangedTime(ClockFaceMath::WithHalf(clock_->Minutes(), false)); });
@@ -44,15 +48,12 @@ void DateTimeChooser::SetLimits(const QDateTime& earliest, const QDateTime& late
 {
     calendar_->SetLimits(earliest.toLocalTime().date(), latest.toLocalTime().date());
     if (value_)
-        compose(); // the limits may have moved the date
+        moveTo(insideLimits(*value_));
 }
 
 void DateTimeChooser::SetValue(const QDateTime& value)
 {
-    const QDateTime local = value.toLocalTime();
-    showTime(local.time().hour() * 60 + local.time().minute());
-    calendar_->SetSelectedQuietly(local.date());
-    compose();
+    moveTo(insideLimits(LocalClockTimes::WholeMinute(value)));
 }
 
 QDateTime DateTimeChooser::Value() const
@@ -70,24 +71,33 @@ QWidget* DateTimeChooser::LastFocus() const
     return pm_;
 }
 
-void DateTimeChooser::showTime(int minutesOfDay)
+void DateTimeChooser::userChangedDate(QDate date)
 {
-    clock_->SetMinutes(minutesOfDay);
-    (ClockFaceMath::IsAfternoon(minutesOfDay) ? pm_ : am_)->setChecked(true);
+    moveTo(value_ ? ChooserMoves::OnDate(*value_, date) : LocalClockTimes::At({ date, clock_->Minutes() }));
 }
 
 void DateTimeChooser::userChangedTime(int minutesOfDay)
 {
-    showTime(minutesOfDay);
-    compose();
+    moveTo(value_ ? ChooserMoves::AfterClockMove(*value_, minutesOfDay)
+                  : LocalClockTimes::At({ calendar_->selectedDate(), minutesOfDay }));
 }
 
-void DateTimeChooser::compose()
+QDateTime DateTimeChooser::insideLimits(const QDateTime& instant) const
 {
-    const int m = clock_->Minutes();
-    const QDateTime value(calendar_->selectedDate(), QTime(m / 60, m % 60), Qt::LocalTime);
-    if (value_ && *value_ == value)
+    const QDate date = LocalClockTimes::ClockTimeOf(instant).date;
+    const QDate inside = std::clamp(date, calendar_->minimumDate(), calendar_->maximumDate());
+    return inside == date ? instant : ChooserMoves::OnDate(instant, inside);
+}
+
+// Shows the instant on the calendar and the clock, and reports it when it is new.
+void DateTimeChooser::moveTo(const QDateTime& instant)
+{
+    const LocalClockTimes::ClockTime reads = LocalClockTimes::ClockTimeOf(instant);
+    clock_->SetMinutes(reads.minutes);
+    (ClockFaceMath::IsAfternoon(reads.minutes) ? pm_ : am_)->setChecked(true);
+    calendar_->SetSelectedQuietly(reads.date);
+    if (value_ && *value_ == instant)
         return;
-    value_ = value;
-    emit DateChanged(value);
+    value_ = instant;
+    emit DateChanged(instant);
 }

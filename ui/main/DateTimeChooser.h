@@ -1,8 +1,10 @@
 // The date-and-time chooser: a month calendar beside a clock face whose
-// hands set the time, with an AM/PM choice. Its value is a local date-time
-// in whole minutes; the calendar keeps the date between two limits. Every
-// change of the value is reported, whether the user or the program made it;
-// the first value the program sets is always reported.
+// hands set the time, with an AM/PM choice. Its value is an instant in whole
+// minutes, and the calendar and the clock always show what the local clock
+// reads at it, also on the days the clocks change (ChooserMoves); the
+// calendar keeps the date between two limits. Every change of the value is
+// reported, whether the user or the program made it; the first value the
+// program sets is always reported.
 #pragma once
 
 #include <QDateTime>
@@ -23,7 +25,8 @@ public:
     // Earliest and latest selectable dates (their times are not used).
     void SetLimits(const QDateTime& earliest, const QDateTime& latest);
 
-    // Sets the value (seconds dropped, date moved inside the limits).
+    // Sets the value (seconds dropped, date moved inside the limits, keeping
+    // the clock time).
     void SetValue(const QDateTime& value);
     // Invalid until a value has been set.
     QDateTime Value() const;
@@ -41,9 +44,10 @@ signals:
     void DateChanged(const QDateTime& value);
 
 private:
-    void showTime(int minutesOfDay);
+    void userChangedDate(QDate date);
     void userChangedTime(int minutesOfDay);
-    void compose();
+    QDateTime insideLimits(const QDateTime& instant) const;
+    void moveTo(const QDateTime& instant);
 
     DatePicker* calendar_;
     ClockFace* clock_;

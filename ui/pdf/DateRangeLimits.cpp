@@ -4,6 +4,7 @@
 #include "Int1Dou1Array.h"
 #include "LocalDayStart.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace DateRangeLimits {
@@ -49,6 +50,14 @@ QDateTime LastTideDay(const Int1Dou1Array& table)
 QDateTime LatestFirstDay(const Int1Dou1Array& table)
 {
     return DayStart(LastTideDay(table).date().addDays(-30));
+}
+
+QDateTime LatestFirstDayOpenedOn(const Int1Dou1Array& table, const QDateTime& openedWith)
+{
+    const QDate latestGridStart = LastTideDay(table).date().addDays(-29);
+    const QDate opened = std::min(openedWith.toLocalTime().date(), latestGridStart);
+    const QDateTime latest = LatestFirstDay(table);
+    return opened > latest.date() ? DayStart(opened) : latest;
 }
 
 QDateTime LatestLastDay(const Int1Dou1Array& table)

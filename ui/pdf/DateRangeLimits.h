@@ -29,6 +29,11 @@ QDateTime LastTideDay(const Int1Dou1Array& table);
 QDateTime LatestFirstDay(const Int1Dou1Array& table);
 QDateTime LatestLastDay(const Int1Dou1Array& table);
 
+// The latest first day a dialog opened on `openedWith` offers: D - 30, or the
+// day it opened with up to D - 29, where the main window's grid may start,
+// so that an unchanged dialog returns the range it opened with.
+QDateTime LatestFirstDayOpenedOn(const Int1Dou1Array& table, const QDateTime& openedWith);
+
 // The last day stays at least 172800 seconds (two days) after the first.
 bool GapKept(const QDateTime& firstDay, const QDateTime& lastDay);
 

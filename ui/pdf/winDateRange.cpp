@@ -164,8 +164,10 @@ QDateTime winDateRange::LastDay() const
 
 void winDateRange::dtpFirst_Open()
 {
-    centralGuard(Place::controlEvent(kWindow, "dtpFirst", "Open"),
-        [&] { openPicker(dtpFirst, DateRangeLimits::LatestFirstDay(*tideTable()), host_.dateFirstRange); });
+    centralGuard(Place::controlEvent(kWindow, "dtpFirst", "Open"), [&] {
+        openPicker(dtpFirst, DateRangeLimits::LatestFirstDayOpenedOn(*tideTable(), host_.dateFirstRange),
+            host_.dateFirstRange);
+    });
 }
 
 void winDateRange::dtpLast_Open()
