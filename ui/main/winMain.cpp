@@ -12,6 +12,7 @@
 #include "Guard.h"
 #include "Help.h"
 #include "LocalDays.h"
+#include "MainWindowAccessibility.h"
 #include "PdfPrint.h"
 #include "PickerLimits.h"
 #include "RoundHelpButton.h"
@@ -22,8 +23,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-namespace
-{
+namespace {
 
 constexpr Place handlerAt(std::string_view control, std::string_view name)
 {
@@ -51,6 +51,7 @@ winMain::winMain(QWidget* parent)
     fitSizeLimits();
 
     createControls(area);
+    MainWindowAccessibility::Describe(*this);
     lockEdges(area);
     setFocusOrder();
     connectHandlers();
