@@ -24,7 +24,7 @@ icu::DateFormat* formatter(Style style)
     static std::map<Key, std::unique_ptr<icu::DateFormat>> cache;
     const char* tz = std::getenv("TZ");
     const icu::Locale& locale = icu::Locale::getDefault();
-    Key key { style, locale.getName(), tz ? tz : "" };
+    Key key{style, locale.getName(), tz ? tz : ""};
     auto found = cache.find(key);
     if (found != cache.end())
         return found->second.get();

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <numbers>
 
-namespace ClockFaceMath {
+namespace ClockFaceMath
+{
 
-namespace {
+namespace
+{
 
 int wrap(int value, int period)
 {

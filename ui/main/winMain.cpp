@@ -23,7 +23,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 
 constexpr Place handlerAt(std::string_view control, std::string_view name)
 {

@@ -101,12 +101,12 @@ winDateRange::winDateRange(PdfPrintHost& host, QWidget* parent)
 
 void winDateRange::createLabels()
 {
-    labFirst = makeLabel(this, "First Date", { 20, 20, 136, 20 }, Qt::black);
+    labFirst = makeLabel(this, "First Date", {20, 20, 136, 20}, Qt::black);
     labFirst->setToolTip("First date included on PDF");
-    labLast = makeLabel(this, "Last Date", { 288, 20, 135, 20 }, Qt::black);
+    labLast = makeLabel(this, "Last Date", {288, 20, 135, 20}, Qt::black);
     labLast->setToolTip("Last date included on PDF");
     labExplainRange = makeLabel(this, "Specify the first and last dates that you want the PDF to include.",
-        { 20, 232, 410, 20 }, QColor(0x93, 0x51, 0x00));
+        {20, 232, 410, 20}, QColor(0x93, 0x51, 0x00));
     QFont small = labExplainRange->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     labExplainRange->setFont(small);
@@ -114,20 +114,20 @@ void winDateRange::createLabels()
 
 void winDateRange::createPickers()
 {
-    dtpFirst = makePicker(this, { 20, 60, 165, 148 });
-    dtpLast = makePicker(this, { 288, 60, 142, 148 });
+    dtpFirst = makePicker(this, {20, 60, 165, 148});
+    dtpLast = makePicker(this, {288, 60, 142, 148});
     // The captions above turn into dates, so the pickers carry names of their own.
     CalendarAccessibility::Describe(*dtpFirst, "First date", labFirst->toolTip());
     CalendarAccessibility::Describe(*dtpLast, "Last date", labLast->toolTip());
-    for (QCalendarWidget* picker : { dtpFirst, dtpLast })
+    for (QCalendarWidget* picker : {dtpFirst, dtpLast})
         for (QAbstractItemView* view : picker->findChildren<QAbstractItemView*>())
             view->installEventFilter(this);
 }
 
 void winDateRange::createButtons()
 {
-    pbCancel = makeButton(this, "Cancel", { 258, 260, 80, 20 });
-    pbOK = makeButton(this, "OK", { 350, 260, 80, 20 });
+    pbCancel = makeButton(this, "Cancel", {258, 260, 80, 20});
+    pbOK = makeButton(this, "OK", {350, 260, 80, 20});
     pbOK->setDefault(true);
 }
 
