@@ -55,4 +55,4 @@ export DISPLAY=:$(head -n 1 "$work/display")
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 export GTK_A11Y=none NO_AT_BRIDGE=1
 
-timeout --kill-after=10 300 dbus-run-session -- "$python" "$here/check_accessibility_tree.py" "$program" "$launcher"
+timeout --kill-after=10 300 "$python" "$here/check_accessibility_tree.py" "$program" "$launcher"

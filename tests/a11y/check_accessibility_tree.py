@@ -4,10 +4,13 @@ reader does, and drives it from the keyboard.
 
 usage: check_accessibility_tree.py PROGRAM BUS_LAUNCHER
 
-Runs inside a private session bus (dbus-run-session) on an X display of its
-own. It starts the accessibility bus and the program, and ends both. Every
-wait has a deadline, so a missing window or event fails instead of hanging.
+Runs itself again inside a private session bus (dbus-run-session), on the X
+display it is given. It starts the accessibility bus and the program, and
+ends both; whatever the buses leave behind when they stop, it collects, so
+no process outlives the test. Every wait has a deadline, so a missing window
+or event fails instead of hanging.
 """
+import ctypes
 import os
 import re
 import signal
@@ -19,7 +22,7 @@ import traceback
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 TITLE = "Korvale Tidal Currents"
 GRID = "Hourly chart numbers, four weeks"
@@ -69,6 +72,13 @@ def wait_for(what, probe, timeout=30.0):
             return result
         pump(0.1)
     raise TimeoutError(f"gave up waiting for {what}")
+
+
+def owns_accessibility_bus(session):
+    reply = session.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                              "NameHasOwner", GLib.Variant("(s)", ("org.a11y.Bus",)), GLib.VariantType("(b)"),
+                              Gio.DBusCallFlags.NONE, 5000, None)
+    return reply.unpack()[0]
 
 
 def fresh(node):
@@ -280,7 +290,50 @@ def run_checks(app, keyboard, events):
                          "the help window")
 
 
+INSIDE_SESSION = "KORVALE_ACCESSIBILITY_SESSION"
+PR_SET_CHILD_SUBREAPER = 36
+
+
+def children_of_mine():
+    mine = []
+    for entry in os.listdir("/proc"):
+        try:
+            with open(f"/proc/{entry}/stat") as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+            if entry.isdigit() and int(fields[1]) == os.getpid():
+                mine.append(int(entry))
+        except (OSError, IndexError):
+            pass
+    return mine
+
+
+def run_in_own_session():
+    """Runs the checks inside dbus-run-session and collects the daemons the
+    buses fork off, which would otherwise linger as orphans."""
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+    session = subprocess.Popen(["dbus-run-session", "--", sys.executable, *sys.argv],
+                               env={**os.environ, INSIDE_SESSION: "1"}, stdin=subprocess.DEVNULL)
+    try:
+        result = session.wait(timeout=280)
+    except subprocess.TimeoutExpired:
+        session.kill()
+        result = session.wait()
+        print("FAIL: the checks did not finish in time", flush=True)
+    deadline = time.monotonic() + 10
+    while (left := children_of_mine()) and time.monotonic() < deadline:
+        for pid in left:
+            try:
+                if os.waitpid(pid, os.WNOHANG)[0] == 0:
+                    os.kill(pid, signal.SIGTERM)
+            except (ChildProcessError, ProcessLookupError):
+                pass
+        time.sleep(0.1)
+    return result
+
+
 def main():
+    if INSIDE_SESSION not in os.environ:
+        return run_in_own_session()
     program, launcher = sys.argv[1], sys.argv[2]
     processes = []
 
@@ -291,6 +344,8 @@ def main():
 
     try:
         start([launcher, "--launch-immediately"])
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        wait_for("the accessibility bus launcher", lambda: owns_accessibility_bus(session))
         Atspi.init()
         wait_for("the accessibility bus", lambda: Atspi.get_desktop(0) is not None)
         events = Events("object:property-change:accessible-name", "object:property-change:accessible-value")
