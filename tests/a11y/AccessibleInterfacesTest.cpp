@@ -18,11 +18,13 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -175,6 +177,25 @@ private slots:
             QCOMPARE(nameOf(calendar->findChild<QWidget*>("qt_calendar_nextmonth")), QStringLiteral("Next month"));
         }
         QCOMPARE(nameOf(w.dtpAny->Clock()), QStringLiteral("Time of day"));
+    }
+
+    void chooserPartsAreReachedByTab()
+    {
+        winMain w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.dtpShow->setFocus();
+        QList<QWidget*> visited;
+        for (int presses = 0; presses < 20 && QApplication::focusWidget() != w.pbPrint; ++presses) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (w.dtpAny->isAncestorOf(QApplication::focusWidget()))
+                visited << QApplication::focusWidget();
+        }
+        QCOMPARE(QApplication::focusWidget(), w.pbPrint);
+        QVERIFY(!visited.isEmpty() && w.dtpAny->Calendar()->isAncestorOf(visited.first()));
+        QVERIFY(visited.contains(w.dtpAny->Clock()));
+        QVERIFY(visited.contains(w.dtpAny->AmButton()) || visited.contains(w.dtpAny->PmButton()));
     }
 
     void gridHeadersAreHoursAndDays()
