@@ -71,6 +71,15 @@ void collectUnnamed(QAccessibleInterface* iface, QStringList& unnamed)
         collectUnnamed(iface->child(i), unnamed);
 }
 
+// The name of the first header cell; Qt hands header cells over unowned, so
+// they go into its cache, as a bridge does with them.
+QString firstHeaderName(const QList<QAccessibleInterface*>& cells)
+{
+    for (QAccessibleInterface* cell : cells)
+        QAccessible::registerAccessibleInterface(cell);
+    return cells.isEmpty() ? QString() : cells.first()->text(QAccessible::Name);
+}
+
 QStringList unnamedControls(QWidget& window)
 {
     QStringList unnamed;
@@ -211,9 +220,9 @@ private slots:
         } cases[] = { { 0, 1, "1A" }, { 0, 12, "12P" }, { 13, 6, "6A" }, { 27, 24, "12A" } };
         for (const auto& c : cases) {
             QAccessibleTableCellInterface* cell = table->cellAt(c.row, c.column)->tableCellInterface();
-            QCOMPARE(cell->columnHeaderCells().value(0)->text(QAccessible::Name), QString::fromLatin1(c.columnHeader));
+            QCOMPARE(firstHeaderName(cell->columnHeaderCells()), QString::fromLatin1(c.columnHeader));
             const QString day = w.lbCurrentChart->Model().Cell(c.row, 0);
-            QCOMPARE(cell->rowHeaderCells().value(0)->text(QAccessible::Name), day);
+            QCOMPARE(firstHeaderName(cell->rowHeaderCells()), day);
         }
         QCOMPARE(w.lbCurrentChart->Model().Cell(13, 0), QStringLiteral("Jul 27, 2022 Wed"));
         QVERIFY(w.lbCurrentChart->verticalHeader()->isHidden());

@@ -36,7 +36,11 @@ INSTANTIATE_TEST_SUITE_P(Locales, TimeInWords,
         WordsCase { "en_US", 720, "12:00\u202fPM" }, WordsCase { "en_US", 150, "2:30\u202fAM" },
         WordsCase { "en_US", 1439, "11:59\u202fPM" }, WordsCase { "en_US", -1, "11:59\u202fPM" },
         WordsCase { "en_US", 1440 + 61, "1:01\u202fAM" }, WordsCase { "de_DE", 925, "15:25" },
-        WordsCase { "fr_CA", 925, "15 h 25" }, WordsCase { "ja_JP", 65, "1:05" }));
+        WordsCase { "fr_CA", 925, "15 h 25" }, WordsCase { "ja_JP", 65, "1:05" }),
+    [](const testing::TestParamInfo<WordsCase>& info) {
+        const int m = info.param.minutesOfDay;
+        return std::string(info.param.locale) + (m < 0 ? "_minus" : "_") + std::to_string(m < 0 ? -m : m);
+    });
 
 TEST(ClockFaceTexts, NameAndKeys)
 {
