@@ -13,7 +13,7 @@ namespace LocaleDateFormat {
 
 namespace {
 
-enum class Style { MediumDate, ShortDate, ShortTime };
+enum class Style { MediumDate, ShortDate, ShortTime, ShortTimeOfDay };
 
 // Building an ICU formatter costs far more than formatting with it, and the
 // grid asks for dozens of dates per fill; keep one per style, locale and zone.
@@ -38,13 +38,16 @@ icu::DateFormat* formatter(Style style)
         made.reset(icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale));
         break;
     case Style::ShortTime:
+    case Style::ShortTimeOfDay:
         made.reset(icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, locale));
         break;
     }
     if (!made)
         return nullptr;
     // ICU caches its default zone; read TZ afresh so a changed zone shows.
-    made->adoptTimeZone(icu::TimeZone::detectHostTimeZone());
+    // A time of day is counted from a UTC midnight, where no clock changes.
+    made->adoptTimeZone(
+        style == Style::ShortTimeOfDay ? icu::TimeZone::getGMT()->clone() : icu::TimeZone::detectHostTimeZone());
     return cache.emplace(std::move(key), std::move(made)).first->second.get();
 }
 
@@ -75,6 +78,11 @@ std::string ShortDate(double secondsSince1970)
 std::string ShortTime(double secondsSince1970)
 {
     return format(Style::ShortTime, secondsSince1970);
+}
+
+std::string ShortTimeOfDay(int minutesOfDay)
+{
+    return format(Style::ShortTimeOfDay, minutesOfDay * 60.0);
 }
 
 void SetLocale(const std::string& name)

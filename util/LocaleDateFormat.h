@@ -12,6 +12,9 @@ std::string MediumDate(double secondsSince1970);
 std::string ShortDate(double secondsSince1970);
 // "9:05 AM" in en_US (hours and minutes).
 std::string ShortTime(double secondsSince1970);
+// A wall-clock time of day in the short time style, whatever the zone and its
+// clock changes: "3:25 PM" in en_US for 925 minutes after midnight.
+std::string ShortTimeOfDay(int minutesOfDay);
 
 // Sets ICU's default locale, e.g. "fr_CA" (tests and start-up).
 void SetLocale(const std::string& name);

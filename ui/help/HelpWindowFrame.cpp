@@ -38,6 +38,7 @@ QPushButton* Build(QDialog& window, QWidget& content, const QString& layoutTitle
     window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window.setMinimumSize(200, 200);
     window.setMaximumSize(1500, 3000);
+    content.setAccessibleName(QStringLiteral("Help text"));
 
     auto* done = new QPushButton(QStringLiteral("Done"), &window);
     done->setObjectName(QStringLiteral("pbDone"));

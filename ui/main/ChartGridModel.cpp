@@ -41,6 +41,10 @@ QVariant ChartGridModel::headerData(int section, Qt::Orientation orientation, in
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < headings_.size())
         return headings_[section];
+    // Each row is headed by its day, so a screen reader can name a cell's
+    // row as well as its column; the vertical header itself stays hidden.
+    if (orientation == Qt::Vertical && role == Qt::DisplayRole && section >= 0 && section < rowCount())
+        return rows_[static_cast<size_t>(section)].texts[0];
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
@@ -71,12 +75,15 @@ void ChartGridModel::SetCell(int row, int column, const QString& text)
 {
     rowAt(row, column).texts[static_cast<size_t>(column)] = text;
     emit dataChanged(index(row, column), index(row, column), { Qt::DisplayRole });
+    if (column == 0)
+        emit headerDataChanged(Qt::Vertical, row, row);
 }
 
 void ChartGridModel::SetRow(int row, const GridFill::RowTexts& texts)
 {
     rowAt(row, 0).texts = texts;
     emit dataChanged(index(row, 0), index(row, GridFill::kColumns - 1), { Qt::DisplayRole });
+    emit headerDataChanged(Qt::Vertical, row, row);
 }
 
 QString ChartGridModel::Cell(int row, int column) const

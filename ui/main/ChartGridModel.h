@@ -2,7 +2,8 @@
 // with per-column alignment and a per-cell thick left border. It offers what
 // the main window's grid handlers use: add a row, set a cell's text or left
 // border, set a column's alignment. A cell outside the rows raises
-// std::out_of_range.
+// std::out_of_range. Each row's heading is its day text (cell 0), for
+// assistive technology; the view does not show row headings.
 #pragma once
 
 #include "GridFill.h"

@@ -1,5 +1,8 @@
 #include "ClockFace.h"
 
+#include "ClockFaceAccessible.h"
+#include "MainAccessibleFactory.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,14 +16,17 @@ using namespace ClockFaceMath;
 ClockFace::ClockFace(QWidget* parent)
     : QWidget(parent)
 {
+    InstallMainAccessibleFactory();
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::OpenHandCursor);
 }
 
 void ClockFace::SetMinutes(int minutesOfDay)
 {
+    const int old = minutes_;
     minutes_ = Step(minutesOfDay, 0);
     update();
+    ClockFaceAccessible::AnnounceChange(this, old);
 }
 
 QPointF ClockFace::Centre() const
@@ -38,8 +44,7 @@ void ClockFace::userSet(int minutesOfDay)
     const int m = Step(minutesOfDay, 0);
     if (m == minutes_)
         return;
-    minutes_ = m;
-    update();
+    SetMinutes(m);
     emit TimeChanged(m);
 }
 

@@ -16,6 +16,9 @@ public:
     int Minutes() const { return minutes_; }
     // Sets the time shown (minutes of the day) without reporting it.
     void SetMinutes(int minutesOfDay);
+    // Sets the time as the user's own change, reported like a key press (for
+    // assistive technology that adjusts the value).
+    void SetMinutesAsUser(int minutesOfDay) { userSet(minutesOfDay); }
 
     // The face's centre and radius in widget coordinates.
     QPointF Centre() const;

@@ -1,12 +1,14 @@
 #include "CoverCanvas.h"
 
 #include "Cover.h"
+#include "MainAccessibleFactory.h"
 
 #include <QPainter>
 
 CoverCanvas::CoverCanvas(QWidget* parent)
     : QWidget(parent)
 {
+    InstallMainAccessibleFactory();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);
 }

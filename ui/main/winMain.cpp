@@ -12,6 +12,7 @@
 #include "Guard.h"
 #include "Help.h"
 #include "LocalDays.h"
+#include "MainWindowAccessibility.h"
 #include "PdfPrint.h"
 #include "PickerLimits.h"
 #include "RoundHelpButton.h"
@@ -51,6 +52,7 @@ winMain::winMain(QWidget* parent)
     fitSizeLimits();
 
     createControls(area);
+    MainWindowAccessibility::Describe(*this);
     lockEdges(area);
     setFocusOrder();
     connectHandlers();

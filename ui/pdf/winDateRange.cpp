@@ -1,5 +1,6 @@
 #include "winDateRange.h"
 
+#include "CalendarAccessibility.h"
 #include "DateRangeLimits.h"
 #include "Guard.h"
 #include "LocaleDateFormat.h"
@@ -115,6 +116,9 @@ void winDateRange::createPickers()
 {
     dtpFirst = makePicker(this, {20, 60, 165, 148});
     dtpLast = makePicker(this, {288, 60, 142, 148});
+    // The captions above turn into dates, so the pickers carry names of their own.
+    CalendarAccessibility::Describe(*dtpFirst, "First date", labFirst->toolTip());
+    CalendarAccessibility::Describe(*dtpLast, "Last date", labLast->toolTip());
     for (QCalendarWidget* picker : {dtpFirst, dtpLast})
         for (QAbstractItemView* view : picker->findChildren<QAbstractItemView*>())
             view->installEventFilter(this);
