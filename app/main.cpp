@@ -2,6 +2,7 @@
 // Strait and the Strait of Georgia for any moment from June 2021 to May 2027.
 #include "App.h"
 #include "AtomicFile.h"
+#include "CommandLine.h"
 #include "FileTools.h"
 #include "Int1Dou1ArrayDebugFile.h"
 #include "LocaleStartup.h"
@@ -15,14 +16,19 @@
 
 int main(int argc, char* argv[])
 {
+    // The command line answers before any window or display is touched.
+    if (CommandLine::IsCommand(argc, argv)) {
+        LocaleStartup::ApplyFromEnvironment();
+        return CommandLine::Main(argc, argv, KORVALE_VERSION);
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvale Current"));
     QApplication::setApplicationVersion(QStringLiteral(KORVALE_VERSION));
     // Before anything can report: messages and caught exceptions get real windows.
     BindWindowReporter();
     // The table's debug dump writes through the file utilities, which sit above it.
-    Int1Dou1ArrayDebugFile::Bind({RtrnDateString::rsAlphaDateTime, FileTools::CreateFolderOnDesktop,
-                                  RtrnString::rsCorrectFileName, AtomicFile::WriteText});
+    Int1Dou1ArrayDebugFile::Bind({ RtrnDateString::rsAlphaDateTime, FileTools::CreateFolderOnDesktop,
+        RtrnString::rsCorrectFileName, AtomicFile::WriteText });
 
     LocaleStartup::ApplyFromEnvironment();
     const auto window = StartUp::Run(App::Instance());
