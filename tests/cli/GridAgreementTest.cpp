@@ -1,5 +1,7 @@
 // --grid against the main window's grid: for the same first day and zone the
 // TSV rows hold the very numbers the window shows, clock-change days included.
+#include "ChartGridModel.h"
+#include "ChartGridView.h"
 #include "LocalDays.h"
 #include "RunProgram.h"
 #include "TimeZone.h"
