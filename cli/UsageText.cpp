@@ -23,8 +23,10 @@ that began the phase), next (the following one), range (metres, negative when
 falling), group, elapsed (minutes since slack) and band.
 --grid: FROM is a date YYYY-MM-DD (default: today), N is 1 to 366 days
 (default: 28); -1 stands for an hour outside the tide table.
---pdf: FROM and TO are dates YYYY-MM-DD; the files go to DIR (default: the
-Desktop), and the path of each one is printed.
+--pdf: FROM and TO are dates YYYY-MM-DD within the days the date range dialog
+offers; a TO less than two days after FROM moves to two days after it, as in
+the dialog. The files go to DIR (default: the Desktop), and the path of each
+one is printed.
 
 Exit status: 0 success; 1 the answer is not available (outside the tide table)
 or a file cannot be written; 2 a usage error.
