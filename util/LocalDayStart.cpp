@@ -1,5 +1,7 @@
 #include "LocalDayStart.h"
 
+#include "LocalWallTime.h"
+
 #include <chrono>
 #include <ctime>
 #include <stdexcept>
@@ -12,19 +14,10 @@ namespace {
 
 using Ymd = std::tuple<int, int, int>;
 
-std::tm localParts(int64_t seconds)
-{
-    const std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm local {};
-    if (localtime_r(&t, &local) == nullptr)
-        throw std::overflow_error("no local time for " + std::to_string(seconds) + " s since 1970");
-    return local;
-}
-
 Ymd localDate(int64_t seconds)
 {
-    const std::tm local = localParts(seconds);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    const LocalWallTime::WallTime wall = LocalWallTime::WallAt(seconds);
+    return { wall.year, wall.month, wall.day };
 }
 
 } // namespace
@@ -32,17 +25,17 @@ Ymd localDate(int64_t seconds)
 int64_t SecondsSince1970(int year, int month, int day)
 {
     using namespace std::chrono;
-    const year_month_day date {std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
-        std::chrono::day(static_cast<unsigned>(day))};
+    const year_month_day date { std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+        std::chrono::day(static_cast<unsigned>(day)) };
     if (!date.ok())
-        throw std::invalid_argument("No such date: " + std::to_string(year) + "-" + std::to_string(month) + "-"
-            + std::to_string(day));
+        throw std::invalid_argument(
+            "No such date: " + std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day));
     tzset();
-    const Ymd wanted {year, month, day};
+    const Ymd wanted { year, month, day };
     const int64_t utcMidnight = static_cast<int64_t>(sys_days(date).time_since_epoch().count()) * 86400;
 
     // Mostly the zone's offset at UTC midnight gives the local midnight at once.
-    const int64_t guess = utcMidnight - localParts(utcMidnight).tm_gmtoff;
+    const int64_t guess = utcMidnight - LocalWallTime::OffsetAt(utcMidnight);
     if (localDate(guess) == wanted && localDate(guess - 1) < wanted)
         return guess;
 

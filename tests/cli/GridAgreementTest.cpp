@@ -15,24 +15,6 @@
 
 namespace {
 
-std::vector<std::string> fields(const std::string& line)
-{
-    std::vector<std::string> parts;
-    std::istringstream in(line);
-    for (std::string part; std::getline(in, part, '\t');)
-        parts.push_back(part);
-    return parts;
-}
-
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> parts;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        parts.push_back(line);
-    return parts;
-}
-
 } // namespace
 
 class GridAgreementTest : public QObject {
@@ -65,14 +47,14 @@ private slots:
             { zone.toStdString(), env.home.path().toStdString() });
         QCOMPARE(result.status, 0);
         QCOMPARE(result.err, std::string());
-        const std::vector<std::string> rows = lines(result.out);
+        const std::vector<std::string> rows = Split(result.out, '\n');
         QCOMPARE(rows.size(), size_t(29));
         QCOMPARE(rows[0],
             std::string("date\t1A\t2A\t3A\t4A\t5A\t6A\t7A\t8A\t9A\t10A\t11A\t12P\t1P\t2P\t3P\t4P\t5P\t6P\t7P\t8P\t9P\t1"
                         "0P\t11P\t12A"));
         QCOMPARE(grid.rowCount(), 28);
         for (int r = 0; r < 28; ++r) {
-            const std::vector<std::string> row = fields(rows[static_cast<size_t>(r) + 1]);
+            const std::vector<std::string> row = Split(rows[static_cast<size_t>(r) + 1], '\t');
             QCOMPARE(row.size(), size_t(25));
             QCOMPARE(QString::fromStdString(row[0]), first.addDays(r).toString(Qt::ISODate));
             for (int j = 1; j <= 24; ++j)

@@ -59,15 +59,6 @@ std::map<std::string, std::string> metadata(const fs::path& pdf)
     return info;
 }
 
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> parts;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        parts.push_back(line);
-    return parts;
-}
-
 } // namespace
 
 class PdfAgreementTest : public QObject {
@@ -117,7 +108,7 @@ private slots:
                 { zone.toStdString(), home.Root().string(), "en_US.UTF-8" });
         QCOMPARE(result.status, 0);
         QCOMPARE(result.err.empty(), writtenLast == last);
-        const std::vector<std::string> printed = lines(result.out);
+        const std::vector<std::string> printed = Split(result.out, '\n');
         QCOMPARE(printed.size(), dialogFiles.size());
         for (size_t k = 0; k < printed.size(); ++k) {
             const fs::path cliFile = printed[k];

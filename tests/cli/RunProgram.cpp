@@ -72,3 +72,12 @@ ProgramResult RunProgram(const std::vector<std::string>& arguments, const Progra
     unlink(errPath);
     return result;
 }
+
+std::vector<std::string> Split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, separator);)
+        parts.push_back(part);
+    return parts;
+}

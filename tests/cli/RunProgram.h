@@ -22,3 +22,6 @@ struct ProgramEnvironment {
 };
 
 ProgramResult RunProgram(const std::vector<std::string>& arguments, const ProgramEnvironment& environment);
+
+// The pieces of `text` between `separator`s; a final separator ends the last piece.
+std::vector<std::string> Split(const std::string& text, char separator);
