@@ -17,7 +17,7 @@ using Ymd = std::tuple<int, int, int>;
 Ymd localDate(int64_t seconds)
 {
     const LocalWallTime::WallTime wall = LocalWallTime::WallAt(seconds);
-    return { wall.year, wall.month, wall.day };
+    return {wall.year, wall.month, wall.day};
 }
 
 } // namespace
@@ -25,13 +25,13 @@ Ymd localDate(int64_t seconds)
 int64_t SecondsSince1970(int year, int month, int day)
 {
     using namespace std::chrono;
-    const year_month_day date { std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
-        std::chrono::day(static_cast<unsigned>(day)) };
+    const year_month_day date {std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+        std::chrono::day(static_cast<unsigned>(day))};
     if (!date.ok())
-        throw std::invalid_argument(
-            "No such date: " + std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day));
+        throw std::invalid_argument("No such date: " + std::to_string(year) + "-" + std::to_string(month) + "-"
+            + std::to_string(day));
     tzset();
-    const Ymd wanted { year, month, day };
+    const Ymd wanted {year, month, day};
     const int64_t utcMidnight = static_cast<int64_t>(sys_days(date).time_since_epoch().count()) * 86400;
 
     // Mostly the zone's offset at UTC midnight gives the local midnight at once.

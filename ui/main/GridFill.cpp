@@ -8,7 +8,8 @@
 
 #include <algorithm>
 
-namespace GridFill {
+namespace GridFill
+{
 
 QStringList Headings()
 {
