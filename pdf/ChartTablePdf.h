@@ -20,7 +20,7 @@ struct Options {
     std::string folder; // where the files go, without a trailing "/"
     std::function<std::string()> stamp; // taken anew just before each page is saved
     ChartPages::ChartLookup chartAt; // CHART # at minutes since 2000
-    std::function<void(const std::string& path)> saved; // told of each page once it is saved
+    std::function<void(const std::string& path)> saved = {}; // told of each page once it is saved
 };
 
 // The program's options for pages written into `folder`: the stamp in style 4
