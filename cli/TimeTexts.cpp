@@ -132,9 +132,11 @@ QDate ParseDay(const std::string& text, const std::string& what)
     if (!std::regex_match(text, m, form))
         throw UsageError(what + " '" + text + "' is not a date: use YYYY-MM-DD");
     const int year = number(m[1]), month = number(m[2]), day = number(m[3]);
-    if (!validDate(year, month, day))
+    // The calendar of the days has no year 0.
+    const QDate date(year, month, day);
+    if (!validDate(year, month, day) || !date.isValid())
         throw UsageError("no such date: " + text);
-    return QDate(year, month, day);
+    return date;
 }
 
 std::string LocalText(int64_t seconds)

@@ -29,6 +29,12 @@ struct LineCase {
     int status;
 };
 
+// Its name in test listings.
+void PrintTo(const LineCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 // A home with an empty Desktop, and a plain file to give as a folder.
 class Home {
 public:
@@ -183,6 +189,8 @@ std::vector<LineCase> cases()
             "korvale-current: --days given twice" + kSeeHelp, 2 },
         { "grid_bad_from", "America/Vancouver", { "--grid", "2026-13-01" }, "",
             "korvale-current: no such date: 2026-13-01" + kSeeHelp, 2 },
+        { "grid_year_zero", "America/Vancouver", { "--grid", "0000-01-01" }, "",
+            "korvale-current: no such date: 0000-01-01" + kSeeHelp, 2 },
         { "grid_extra_value", "America/Vancouver", { "--grid", "2026-07-01", "2026-07-02" }, "",
             "korvale-current: extra value '2026-07-02' after --grid" + kSeeHelp, 2 },
         { "grid_spring_change", "America/Vancouver", { "--grid", "2026-03-08", "--days", "2" },
