@@ -2,6 +2,7 @@
 // Strait and the Strait of Georgia for any moment from June 2021 to May 2027.
 #include "App.h"
 #include "AtomicFile.h"
+#include "CommandLine.h"
 #include "FileTools.h"
 #include "Int1Dou1ArrayDebugFile.h"
 #include "LocaleStartup.h"
@@ -15,6 +16,11 @@
 
 int main(int argc, char* argv[])
 {
+    // The command line answers before any window or display is touched.
+    if (CommandLine::IsCommand(argc, argv)) {
+        LocaleStartup::ApplyFromEnvironment();
+        return CommandLine::Main(argc, argv, KORVALE_VERSION);
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvale Current"));
     QApplication::setApplicationVersion(QStringLiteral(KORVALE_VERSION));

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 namespace TideCurrent {
 
@@ -20,6 +22,24 @@ std::shared_ptr<const Int1Dou1Array> Table();
 // table has fewer than two rows. The last row only closes the phase before it.
 int64_t PrecedingSlack(const Int1Dou1Array& table, int64_t minutes);
 int64_t PrecedingSlack(int64_t minutes);
+
+// The six kinds of tide phase the atlas tells apart, by direction and size.
+enum class Group { RisingLarge, RisingMedium, RisingSmall, FallingLarge, FallingMedium, FallingSmall };
+
+// The group of a phase of signed `range` metres: falling below 0.0; large
+// above 2.4, medium above 1.2 rising or 1.5 falling, small otherwise.
+Group GroupOf(double range);
+bool IsFalling(Group group);
+// "rising large" ... "falling small".
+std::string_view GroupName(Group group);
+
+// The band (1 to 8) of `minutes` elapsed since a high or low water: one hour
+// wide and centred on whole hours, the first only half an hour; band 1 also
+// takes a negative time, band 8 everything from 6.5 hours on.
+int BandOf(int64_t minutes);
+// A band's bounds in hours: band 1 has no lower bound, band 8 no upper one.
+std::optional<double> BandLowerHours(int band);
+std::optional<double> BandUpperHours(int band);
 
 // CHART # (1 to 43) for a phase of signed `range` metres (>= 0 rising, < 0
 // falling), `minutes` after its start.

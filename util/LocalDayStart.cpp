@@ -1,5 +1,7 @@
 #include "LocalDayStart.h"
 
+#include "LocalWallTime.h"
+
 #include <chrono>
 #include <ctime>
 #include <stdexcept>
@@ -14,8 +16,8 @@ using Ymd = std::tuple<int, int, int>;
 
 Ymd localDate(int64_t seconds)
 {
-    const std::tm local = LocalParts(seconds);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    const LocalWallTime::WallTime wall = LocalWallTime::WallAt(seconds);
+    return {wall.year, wall.month, wall.day};
 }
 
 } // namespace
@@ -33,7 +35,7 @@ int64_t SecondsSince1970(int year, int month, int day)
     const int64_t utcMidnight = static_cast<int64_t>(sys_days(date).time_since_epoch().count()) * 86400;
 
     // Mostly the zone's offset at UTC midnight gives the local midnight at once.
-    const int64_t guess = utcMidnight - LocalParts(utcMidnight).tm_gmtoff;
+    const int64_t guess = utcMidnight - LocalWallTime::OffsetAt(utcMidnight);
     if (localDate(guess) == wanted && localDate(guess - 1) < wanted)
         return guess;
 

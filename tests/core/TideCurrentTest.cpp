@@ -151,3 +151,34 @@ TEST(TideCurrent, GlobalTableIsUsedOnceSet)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TideCurrent, GroupsAreNamedByDirectionAndSize)
+{
+    const std::vector<std::pair<double, std::string>> cases
+        = { { 2.41, "rising large" }, { 2.4, "rising medium" }, { 1.21, "rising medium" }, { 1.2, "rising small" },
+              { 0.0, "rising small" }, { -0.01, "falling small" }, { -1.5, "falling small" },
+              { -1.51, "falling medium" }, { -2.4, "falling medium" }, { -2.41, "falling large" } };
+    for (const auto& [range, name] : cases) {
+        const TideCurrent::Group group = TideCurrent::GroupOf(range);
+        EXPECT_EQ(TideCurrent::GroupName(group), name) << range;
+        EXPECT_EQ(TideCurrent::IsFalling(group), range < 0.0) << range;
+    }
+}
+
+TEST(TideCurrent, BandsAndTheirBoundsInHours)
+{
+    const std::vector<std::pair<int64_t, int>> bands = { { -5, 1 }, { 29, 1 }, { 30, 2 }, { 89, 2 }, { 90, 3 },
+        { 329, 6 }, { 330, 7 }, { 389, 7 }, { 390, 8 }, { 2000, 8 } };
+    for (const auto& [minutes, band] : bands)
+        EXPECT_EQ(TideCurrent::BandOf(minutes), band) << minutes;
+    EXPECT_EQ(TideCurrent::BandLowerHours(1), std::nullopt);
+    EXPECT_EQ(TideCurrent::BandUpperHours(1), 0.5);
+    EXPECT_EQ(TideCurrent::BandLowerHours(3), 1.5);
+    EXPECT_EQ(TideCurrent::BandUpperHours(3), 2.5);
+    EXPECT_EQ(TideCurrent::BandLowerHours(8), 6.5);
+    EXPECT_EQ(TideCurrent::BandUpperHours(8), std::nullopt);
+}
+
+} // namespace

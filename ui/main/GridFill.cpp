@@ -22,13 +22,13 @@ QStringList Headings()
     return headings;
 }
 
-std::vector<QDateTime> DayStarts(const QDateTime& first)
+std::vector<QDateTime> DayStarts(const QDateTime& first, int count)
 {
     // Counted in dates, not from the previous row: a row that starts at 01:00
     // because its midnight was skipped must not move the next rows to 01:00.
     std::vector<QDateTime> days;
     const QDate firstDate = first.toLocalTime().date();
-    for (int r = 0; r < kRows; ++r)
+    for (int r = 0; r < count; ++r)
         days.push_back(LocalDays::Midnight(firstDate.addDays(r)));
     return days;
 }
@@ -42,6 +42,14 @@ std::array<int64_t, 24> HourMinutes(const QDateTime& day)
     return minutes;
 }
 
+std::array<int64_t, 24> HourCharts(const QDateTime& day)
+{
+    std::array<int64_t, 24> charts = HourMinutes(day);
+    for (int64_t& chart : charts)
+        chart = TideCurrent::NumberChartCanada(chart);
+    return charts;
+}
+
 QString DayText(const QDateTime& day)
 {
     const int weekday = LocalDays::WeekdayNumber(day.toLocalTime().date());
@@ -53,9 +61,9 @@ RowTexts Row(const QDateTime& day)
 {
     RowTexts texts;
     texts[0] = DayText(day);
-    const auto minutes = HourMinutes(day);
+    const auto charts = HourCharts(day);
     for (int j = 1; j <= 24; ++j)
-        texts[j] = QString::number(TideCurrent::NumberChartCanada(minutes[j - 1]));
+        texts[j] = QString::number(charts[j - 1]);
     return texts;
 }
 

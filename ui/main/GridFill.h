@@ -25,11 +25,16 @@ using RowTexts = std::array<QString, kColumns>;
 // "Date", "1A" ... "11A", "12P", "1P" ... "11P", "12A".
 QStringList Headings();
 
-// The local midnights that start the 28 rows from `first` (a local midnight).
-std::vector<QDateTime> DayStarts(const QDateTime& first);
+// The local midnights that start `count` rows (28 in the window) from
+// `first`'s local day.
+std::vector<QDateTime> DayStarts(const QDateTime& first, int count = kRows);
 
 // Minutes since 2000 of hour columns 1 to 24 of the day starting at `day`.
 std::array<int64_t, 24> HourMinutes(const QDateTime& day);
+
+// CHART # of hour columns 1 to 24 of the day starting at `day`; -1 outside
+// the tide table.
+std::array<int64_t, 24> HourCharts(const QDateTime& day);
 
 // Medium date, a blank and the weekday abbreviation: "Mar 13, 2022 Sun".
 QString DayText(const QDateTime& day);

@@ -20,7 +20,12 @@ struct Options {
     std::string folder; // where the files go, without a trailing "/"
     std::function<std::string()> stamp; // taken anew just before each page is saved
     ChartPages::ChartLookup chartAt; // CHART # at minutes since 2000
+    std::function<void(const std::string& path)> saved = {}; // told of each page once it is saved
 };
+
+// The program's options for pages written into `folder`: the stamp in style 4
+// and the chart of the program's tide table.
+Options ProgramOptions(const std::string& folder);
 
 // Saves every page of the range, in order, and returns their paths. The
 // first failure raises and ends the run: pages saved before it stay, the

@@ -4,6 +4,8 @@
 #include "PageRenderer.h"
 #include "PageSheet.h"
 #include "PdfFonts.h"
+#include "RtrnDateString.h"
+#include "TideCurrent.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -33,6 +35,15 @@ std::string FileName(const std::string& stamp, int64_t page)
     return stamp + "pg" + std::to_string(page) + "TideCurrent.pdf";
 }
 
+Options ProgramOptions(const std::string& folder)
+{
+    Options options;
+    options.folder = folder;
+    options.stamp = [] { return RtrnDateString::rsAlphaDateTime(4); };
+    options.chartAt = [](int64_t minutes) { return TideCurrent::NumberChartCanada(minutes); };
+    return options;
+}
+
 std::vector<std::string> WritePages(const QDateTime& firstDay, const QDateTime& lastDay, const Options& options)
 {
     requireFolder(options.folder);
@@ -46,6 +57,8 @@ std::vector<std::string> WritePages(const QDateTime& firstDay, const QDateTime& 
         CairoPdfPage::Save(path, PageRenderer::kPageWidth, PageRenderer::kPageHeight, infoFor(page), fonts,
             [&](PageCanvas& canvas) { PageRenderer::Draw(sheet, canvas); });
         saved.push_back(path);
+        if (options.saved)
+            options.saved(path);
     }
     return saved;
 }

@@ -1,0 +1,19 @@
+// --pdf: the PDF pages of a range of days, written as the date range dialog
+// followed by OK and the "Print PDF" command write them.
+#pragma once
+
+#include <QDate>
+
+#include <ostream>
+#include <string>
+
+namespace PdfCommand {
+
+// Checks the range against the days the dialog offers (CommandLine::Unavailable
+// outside them), moves the last day on as the dialog does when it is less
+// than two days after the first (saying so on `err`), then writes the pages
+// into `folder`, printing each file's path on `out` once it is saved. A page
+// that cannot be written raises; the pages before it stay.
+void Write(const QDate& first, const QDate& last, const std::string& folder, std::ostream& out, std::ostream& err);
+
+} // namespace PdfCommand

@@ -1,0 +1,27 @@
+// What the command line asks for, once its arguments have been read.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace CommandLine {
+
+enum class Command { Help, Version, Chart, Explain, Grid, Pdf };
+
+inline constexpr int kDefaultGridDays = 28;
+inline constexpr int kMaxGridDays = 366;
+
+struct Request {
+    Command command = Command::Help;
+    std::optional<std::string> when; // --chart, --explain: absent means now
+    std::optional<std::string> from; // --grid (absent: today), --pdf
+    std::optional<std::string> to; // --pdf
+    int days = kDefaultGridDays; // --grid
+    std::optional<std::string> output; // --pdf: absent means the Desktop
+};
+
+// Reads the arguments after the program's name. Throws UsageError.
+Request Parse(const std::vector<std::string>& arguments);
+
+} // namespace CommandLine

@@ -1,0 +1,42 @@
+#include "UsageText.h"
+
+#include "ChartAnswers.h"
+
+namespace UsageText {
+
+std::string Help()
+{
+    return R"(Usage:
+  korvale-current                          the desktop program
+  korvale-current --chart [WHEN]           the CHART # at WHEN (default: now), the number alone on a line
+  korvale-current --explain [WHEN]         why that chart: the tide phase behind it
+  korvale-current --grid [FROM] [--days N] hourly chart numbers as TSV, as the four-week grid shows them
+  korvale-current --pdf FROM TO [--output DIR]   the PDF pages for that range, as "Print PDF" writes them
+  korvale-current --help | --version
+
+WHEN is now, or a date and time YYYY-MM-DD HH:MM[:SS] or YYYY-MM-DDTHH:MM[:SS],
+optionally followed by Z or an offset +HH:MM or -HH:MM. Without one it is local
+time in the zone TZ names; a local time the clocks skip is an error, and of a
+repeated local time the earlier instant is meant.
+--explain prints key: value lines: instant, chart, slack (the high or low water
+that began the phase), next (the following one), range (metres, negative when
+falling), group, elapsed (minutes since slack) and band.
+--grid: FROM is a date YYYY-MM-DD (default: today), N is 1 to 366 days
+(default: 28); -1 stands for an hour outside the tide table.
+--pdf: FROM and TO are dates YYYY-MM-DD within the days the date range dialog
+offers; a TO less than two days after FROM moves to two days after it, as in
+the dialog. The files go to DIR (default: the Desktop), and the path of each
+one is printed.
+
+Exit status: 0 success; 1 the answer is not available (outside the tide table)
+or a file cannot be written; 2 a usage error.
+)";
+}
+
+std::string Version(const std::string& version)
+{
+    return "Korvale Current " + version + "\nTide table: Point Atkinson, charts from " + ChartAnswers::TablePeriod()
+        + "\n";
+}
+
+} // namespace UsageText

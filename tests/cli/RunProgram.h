@@ -1,0 +1,27 @@
+// Runs the built program as a user's shell would, with no display: DISPLAY,
+// WAYLAND_DISPLAY and QT_QPA_PLATFORM are removed from its environment, and
+// TZ, HOME and the locale are set per run. Returns what it printed and its
+// exit status.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ProgramResult {
+    std::string out;
+    std::string err;
+    int status = -1; // the exit status; -1 when the program did not exit normally
+};
+
+struct ProgramEnvironment {
+    std::string zone = "America/Vancouver";
+    std::string home; // empty: a folder that does not exist
+    std::string locale = "C.UTF-8";
+};
+
+ProgramResult RunProgram(const std::vector<std::string>& arguments, const ProgramEnvironment& environment);
+
+// The pieces of `text` between `separator`s; a final separator ends the last piece.
+std::vector<std::string> Split(const std::string& text, char separator);
