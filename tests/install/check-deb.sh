@@ -18,7 +18,8 @@ done
 contents=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/korvale-current ./usr/share/applications/ca.korvale.KorvaleCurrent.desktop \
          ./usr/share/metainfo/ca.korvale.KorvaleCurrent.metainfo.xml \
-         ./usr/share/icons/hicolor/scalable/apps/ca.korvale.KorvaleCurrent.svg; do
+         ./usr/share/icons/hicolor/scalable/apps/ca.korvale.KorvaleCurrent.svg \
+         ./usr/share/man/man1/korvale-current.1.gz; do
   grep -q " $f\$" <<<"$contents" || { echo "package lacks $f" >&2; exit 1; }
 done
 

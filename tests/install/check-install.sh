@@ -13,7 +13,8 @@ for f in bin/korvale-current \
          share/metainfo/$app.metainfo.xml \
          share/icons/hicolor/scalable/apps/$app.svg \
          share/icons/hicolor/48x48/apps/$app.png \
-         share/icons/hicolor/128x128/apps/$app.png; do
+         share/icons/hicolor/128x128/apps/$app.png \
+         share/man/man1/korvale-current.1.gz; do
   [ -s "$root/usr/$f" ] || { echo "missing after install: $f" >&2; exit 1; }
 done
 [ -x "$root/usr/bin/korvale-current" ] || { echo "program is not executable" >&2; exit 1; }
