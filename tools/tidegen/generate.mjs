@@ -20,8 +20,9 @@ import { readFileSync, writeFileSync } from "node:fs";
 import { createHash } from "node:crypto";
 import { basename, dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { stationsById } from "@neaps/tide-database";
-import { WaterLevel, usableConstituents } from "./lib/waterlevel.mjs";
+import { WaterLevel } from "./lib/waterlevel.mjs";
+import { loadStation } from "./lib/station.mjs";
+import { LENIENT, mergeLenient, mergePair } from "./lib/merge.mjs";
 import { findExtrema } from "./lib/extrema.mjs";
 import { formatRange, formatTable, isoMinute } from "./lib/format.mjs";
 import { localMidnightMinutes, nextDay } from "./lib/pacific.mjs";
@@ -29,7 +30,6 @@ import { localMidnightMinutes, nextDay } from "./lib/pacific.mjs";
 const here = dirname(fileURLToPath(import.meta.url));
 const repoRoot = resolve(here, "..", "..");
 
-const STATION_ID = "ticon/point_atkinson_bc-7795-can-meds";
 const DAY = 1440;
 
 // The published table: its first two and last two lines, the row of its only
@@ -53,9 +53,6 @@ const PUBLISHED = {
   minGap: 50,
   maxGap: 1009,
 };
-
-// Outside the published window only the truly insignificant is removed.
-const LENIENT = { maxHeightDiffCm: 0.5, minPhaseMinutes: 50 };
 
 // ---------------------------------------------------------------- arguments
 
@@ -95,20 +92,6 @@ function packageVersion(name) {
   return JSON.parse(readFileSync(join(here, "node_modules", name, "package.json"), "utf8")).version;
 }
 
-// Removes rows[i] and rows[i + 1] and records why.
-function mergePair(rows, i, log, reason) {
-  const a = rows[i];
-  const b = rows[i + 1];
-  log.push({
-    reason,
-    firstT: a.t,
-    firstHigh: a.high,
-    heightDiffCm: Math.abs(b.h - a.h) * 100,
-    minutes: b.t - a.t,
-  });
-  rows.splice(i, 2);
-}
-
 // Merges the pair with the smallest height difference among rows[lo..hi]
 // (inclusive, pairs wholly inside) until `count` pairs are gone.
 function mergeSmallest(rows, lo, hi, count, log, reason) {
@@ -131,27 +114,6 @@ function mergeSmallest(rows, lo, hi, count, log, reason) {
   }
 }
 
-// Merges, smallest height difference first, every pair in rows[lo..hi] that is
-// under half a centimetre or shorter than 50 minutes.
-function mergeLenient(rows, lo, hi, log, reason) {
-  for (;;) {
-    let best = -1;
-    let bestDiff = Infinity;
-    for (let i = Math.max(lo, 1); i + 1 <= hi && i + 2 < rows.length; i++) {
-      const diffCm = Math.abs(rows[i + 1].h - rows[i].h) * 100;
-      const minutes = rows[i + 1].t - rows[i].t;
-      if (diffCm >= LENIENT.maxHeightDiffCm && minutes >= LENIENT.minPhaseMinutes) continue;
-      if (diffCm < bestDiff) {
-        bestDiff = diffCm;
-        best = i;
-      }
-    }
-    if (best < 0) return;
-    mergePair(rows, best, log, reason);
-    hi -= 2;
-  }
-}
-
 function nearestOfType(rows, T, high, within) {
   let best = -1;
   for (let i = 0; i < rows.length; i++) {
@@ -168,10 +130,7 @@ function nearestOfType(rows, T, high, within) {
 
 function main() {
   const args = parseArgs(process.argv.slice(2));
-  const station = stationsById.get(STATION_ID);
-  if (!station) throw new Error(`station ${STATION_ID} not in the database`);
-  const mslM = Math.round(station.datums.MSL * 1000) / 1000;
-  const { used, dropped } = usableConstituents(station.harmonic_constituents);
+  const { station, mslM, used, dropped } = loadStation();
 
   const officialFirst = PUBLISHED.anchors[0].T;
   const officialLast = PUBLISHED.anchors[3].T;
