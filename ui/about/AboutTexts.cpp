@@ -3,6 +3,7 @@
 #include "Date_Time.h"
 #include "LocaleDateFormat.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace AboutTexts {
@@ -83,15 +84,15 @@ Section sources()
 std::string AccuracySummary(std::string_view report)
 {
     const size_t underline = report.find("\n=");
-    if (underline == std::string_view::npos)
+    const size_t underlineEnd = report.find('\n', underline == std::string_view::npos ? underline : underline + 1);
+    if (underlineEnd == std::string_view::npos)
         return {};
-    size_t start = report.find('\n', underline + 1);
-    while (start != std::string_view::npos && start + 1 < report.size() && report[start + 1] == '\n')
-        ++start;
-    if (start == std::string_view::npos || start + 1 >= report.size())
-        return {};
-    const std::string_view block = report.substr(start + 1);
-    return std::string(block.substr(0, block.find("\n\n")));
+    std::string_view block = report.substr(underlineEnd);
+    block.remove_prefix(std::min(block.find_first_not_of('\n'), block.size()));
+    block = block.substr(0, block.find("\n\n"));
+    if (block.ends_with('\n'))
+        block.remove_suffix(1);
+    return std::string(block);
 }
 
 std::string LocalDateTime(int64_t minutesSince2000)
