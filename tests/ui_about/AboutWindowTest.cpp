@@ -97,11 +97,14 @@ private slots:
     {
         winAbout window("winAboutTideData", "About the Tide Data",
             AboutTexts::TideData(TideCurrent::Table().get(), "hourly chart agreement: 88.4 %"));
-        const QTextBrowser* text = window.taAbout;
+        QTextBrowser* text = window.taAbout;
         QVERIFY(text->isReadOnly());
         QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByMouse);
-        QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
         QVERIFY(text->openExternalLinks());
+        window.show();
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(text->textCursor().selectedText().size(), text->toPlainText().size());
         const QString html = text->toHtml();
         for (const char* url : { "https://github.com/openwatersio/tide-database", "https://doi.org/10.17882/109129",
                  "https://creativecommons.org/licenses/by/4.0/",

@@ -32,6 +32,9 @@ winAbout::winAbout(const char* name, const QString& title, const AboutTexts::Doc
     taAbout = new QTextBrowser(this);
     taAbout->setObjectName(QStringLiteral("taAbout"));
     taAbout->setGeometry(20, 20, 360, 175);
+    // Selectable by mouse and keyboard for copying; the links open in the browser.
+    taAbout->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+        | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     taAbout->setOpenExternalLinks(true);
     taAbout->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     taAbout->setHtml(AboutHtml::FromDocument(document));
