@@ -126,7 +126,7 @@ TEST_F(AboutTexts_, AccuracyAndTheStationDatasFullAttribution)
 {
     const Int1Dou1Array table = tableAt({ 11264102, 14413821 });
     const AboutTexts::Document d = AboutTexts::TideData(&table, "hourly chart agreement: 88.4 %");
-    EXPECT_EQ(section(d, "How accurate it is").body, "hourly chart agreement: 88.4 %");
+    EXPECT_TRUE(section(d, "How accurate it is").body.ends_with(":\nhourly chart agreement: 88.4 %"));
     // The attribution exactly as the notice shipped with the program gives it.
     std::ifstream notice(KORVALE_NOTICE_FILE);
     std::string line, attribution;

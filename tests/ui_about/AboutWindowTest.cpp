@@ -130,24 +130,26 @@ private slots:
         QCOMPARE(window.pbOK->geometry(), QRect(500, 360, 80, 20));
     }
 
-    void closedByOkOrEscape_data()
+    void closedByOkReturnOrEscape_data()
     {
-        QTest::addColumn<bool>("escape");
+        QTest::addColumn<int>("key"); // 0: a click on OK
         QTest::addColumn<int>("result");
-        QTest::newRow("OK") << false << int(QDialog::Accepted);
-        QTest::newRow("Escape") << true << int(QDialog::Rejected);
+        QTest::newRow("OK") << 0 << int(QDialog::Accepted);
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(QDialog::Accepted);
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(QDialog::Rejected);
     }
 
-    void closedByOkOrEscape()
+    void closedByOkReturnOrEscape()
     {
-        QFETCH(bool, escape);
+        QFETCH(int, key);
         QFETCH(int, result);
         winAbout window("winAboutKorvale", "About Korvale Tidal Currents", AboutTexts::Program("1.1.0"));
         window.show();
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        if (escape)
-            QTest::keyClick(&window, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), window.pbOK);
+        if (key)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         else
             QTest::mouseClick(window.pbOK, Qt::LeftButton);
         QVERIFY(!window.isVisible());

@@ -108,7 +108,9 @@ Document TideData(const Int1Dou1Array* table, std::string_view accuracySummary)
         { "Point Atkinson", "British Columbia, Canadian tide gauge 7795: the reference station of the atlas" },
         period(table),
         making(table),
-        { "How accurate it is", std::string(accuracySummary) },
+        { "How accurate it is",
+            "The year 2013 predicted the same way, against the water levels the tide gauge recorded:\n"
+                + std::string(accuracySummary) },
         sources(),
     };
 }

@@ -44,6 +44,8 @@ winAbout::winAbout(const char* name, const QString& title, const AboutTexts::Doc
     pbOK->setGeometry(300, 210, 80, 20);
     pbOK->setDefault(true);
     connect(pbOK, &QPushButton::clicked, this, &winAbout::pbOK_Action);
+    // The window opens with OK in focus, so Return or Space closes it; Tab goes to the text.
+    pbOK->setFocus();
 
     using namespace EdgeLocks;
     locks_ = new EdgeLocker(this, kDesignSize);
