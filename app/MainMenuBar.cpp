@@ -1,12 +1,13 @@
 #include "MainMenuBar.h"
 
+#include "About.h"
 #include "EditCommands.h"
+#include "Help.h"
 
 #include <QApplication>
 #include <QMenu>
 
-namespace
-{
+namespace {
 
 QAction* item(QMenu* menu, const char* name, const char* caption, const char* shortcut)
 {
@@ -24,6 +25,14 @@ QAction* separator(QMenu* menu, const char* name)
 {
     QAction* action = menu->addSeparator();
     action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+// An item that opens a window; the show returns when the window is closed.
+QAction* showItem(QMenu* menu, const char* name, const char* caption, const char* shortcut, void (*show)())
+{
+    QAction* action = item(menu, name, caption, shortcut);
+    QObject::connect(action, &QAction::triggered, menu, show);
     return action;
 }
 
@@ -60,4 +69,11 @@ MainMenuBar::MainMenuBar(QWidget* parent)
     EditClear = editItem(EditMenu, "EditClear", "&Delete", "", Command::Delete);
     EditSeparator2 = separator(EditMenu, "EditSeparator2");
     EditSelectAll = editItem(EditMenu, "EditSelectAll", "Select &All", "Ctrl+A", Command::SelectAll);
+
+    HelpMenu = addMenu(QStringLiteral("&Help"));
+    HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
+    // The same help as the main window's round help button.
+    HelpShowHelp = showItem(HelpMenu, "HelpShowHelp", "Korvale Tidal Currents &Help", "F1", [] { Help::ShowHelp(1); });
+    HelpAboutTideData = showItem(HelpMenu, "HelpAboutTideData", "About the &Tide Data", "", About::ShowTideData);
+    HelpAboutKorvale = showItem(HelpMenu, "HelpAboutKorvale", "&About Korvale Tidal Currents", "", About::ShowProgram);
 }

@@ -1,6 +1,7 @@
-// The program's menu bar: File with Quit, and Edit with the standard editing
-// commands, which act on the text control that has the focus. The
-// shortcuts written "Cmd+" elsewhere are Ctrl+ here.
+// The program's menu bar: File with Quit, Edit with the standard editing
+// commands, which act on the text control that has the focus, and Help with
+// the help window and the two About windows. The shortcuts written "Cmd+"
+// elsewhere are Ctrl+ here.
 #pragma once
 
 #include <QMenuBar>
@@ -8,8 +9,7 @@
 class QAction;
 class QMenu;
 
-class MainMenuBar : public QMenuBar
-{
+class MainMenuBar : public QMenuBar {
 public:
     explicit MainMenuBar(QWidget* parent = nullptr);
 
@@ -25,4 +25,9 @@ public:
     QAction* EditClear;
     QAction* EditSeparator2;
     QAction* EditSelectAll;
+
+    QMenu* HelpMenu;
+    QAction* HelpShowHelp;
+    QAction* HelpAboutTideData;
+    QAction* HelpAboutKorvale;
 };

@@ -1,4 +1,5 @@
-// The texts compiled into the program: the Point Atkinson tide text and the help text.
+// The texts compiled into the program: the Point Atkinson tide text, the help text
+// and the report on the tide table's accuracy.
 #pragma once
 #include <string_view>
 
@@ -7,3 +8,7 @@ extern const std::string_view TIDE_TEXT;
 
 // Help records: id TAB title TAB content TAB width TAB height, each ending with "<#CR>".
 extern const std::string_view HELP_TEXT;
+
+// The prediction against the water levels observed at Point Atkinson in 2013
+// (tools/tidegen): a summary block under the title, then the details.
+extern const std::string_view ACCURACY_REPORT;

@@ -5,8 +5,16 @@ set(CPACK_PACKAGE_NAME korvale-current)
 set(CPACK_PACKAGE_VENDOR "Korvale")
 set(CPACK_PACKAGE_CONTACT "Korvale developers <developers@korvale.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Current atlas chart numbers for Juan de Fuca and Georgia Straits")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Shows which chart of the tidal-current atlas of Juan de Fuca Strait and the Strait of Georgia applies at any moment, a four-week grid of hourly chart numbers, and writes them as PDF tables.")
+# Debian wants the extended description in lines of at most 80 characters.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+       "Shows which chart of the tidal-current atlas of Juan de Fuca Strait and the"
+       "Strait of Georgia applies at any moment, a four-week grid of hourly chart"
+       "numbers, and writes them as PDF tables.")
+if(KORVALE_TIDE_TABLE STREQUAL "2035")
+  string(APPEND CPACK_PACKAGE_DESCRIPTION "\nLong-life edition: its tide table runs from June 2021 to the end of 2035.")
+elseif(KORVALE_TIDE_TABLE STREQUAL "official")
+  string(APPEND CPACK_PACKAGE_DESCRIPTION "\nIts tide table runs from June 2021 to 28 May 2027.")
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

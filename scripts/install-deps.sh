@@ -12,12 +12,15 @@ packages=(
   poppler-utils xvfb xauth xdotool imagemagick openbox x11-utils man-db
   at-spi2-core dbus-daemon python3 python3-gi gir1.2-atspi-2.0
   nodejs npm
-  desktop-file-utils appstream dpkg-dev fakeroot file
+  desktop-file-utils appstream dpkg-dev fakeroot file lintian
 )
-if [ "${1:-}" = "--run-only" ]; then
-  packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgl-dev
-            libicu-dev libcairo2-dev fonts-dejavu-core fonts-liberation2)
-fi
+run_only=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgl-dev
+          libicu-dev libcairo2-dev fonts-dejavu-core fonts-liberation2)
+case "${1:-}" in
+  --run-only) packages=("${run_only[@]}") ;;
+  # Building the Debian package: what running needs, and CPack's Debian tools.
+  --package) packages=("${run_only[@]}" dpkg-dev fakeroot file) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,8 @@
 #include "EditCommands.h"
 #include "LocaleDateFormat.h"
 #include "MainMenuBar.h"
+#include "ModalRecorder.h"
+#include "RoundHelpButton.h"
 #include "StartUp.h"
 #include "winMain.h"
 #include "winReportError.h"
@@ -23,8 +25,7 @@
 
 #include <fstream>
 
-namespace
-{
+namespace {
 
 // Runs the event loop until something quits it; a failed quit ends it with
 // 99 after a generous bound instead of hanging the test run.
@@ -37,8 +38,7 @@ int runUntilQuit(std::function<void()> action)
 
 } // namespace
 
-class AppWindowTest : public QObject
-{
+class AppWindowTest : public QObject {
     Q_OBJECT
 
 private:
@@ -74,6 +74,10 @@ private slots:
                                   << QStringList { "&Undo", "", "Cu&t", "&Copy", "&Paste", "&Delete", "",
                                          "Select &All" }
                                   << QStringList { "Ctrl+Z", "", "Ctrl+X", "Ctrl+C", "Ctrl+V", "", "", "Ctrl+A" };
+        QTest::newRow("HelpMenu") << "&Help" << QStringList { "HelpShowHelp", "HelpAboutTideData", "HelpAboutKorvale" }
+                                  << QStringList { "Korvale Tidal Currents &Help", "About the &Tide Data",
+                                         "&About Korvale Tidal Currents" }
+                                  << QStringList { "F1", "", "" };
     }
 
     void menuItems()
@@ -83,9 +87,10 @@ private slots:
         QFETCH(QStringList, captions);
         QFETCH(QStringList, shortcuts);
         MainMenuBar bar;
-        QCOMPARE(bar.actions().size(), 2);
+        QCOMPARE(bar.actions().size(), 3);
         QCOMPARE(bar.actions()[0]->text(), "&File");
         QCOMPARE(bar.actions()[1]->text(), "&Edit");
+        QCOMPARE(bar.actions()[2]->text(), "&Help");
         auto* m = bar.findChild<QMenu*>(QString(QTest::currentDataTag()));
         QVERIFY(m);
         QCOMPARE(m->title(), menu);
@@ -203,6 +208,30 @@ private slots:
         // Without a tide table the pickers report that they have no limits.
         QCOMPARE(messages.size(), size_t(3));
         recording->recorder.messages.clear();
+    }
+
+    void helpItemsOpenTheirWindows()
+    {
+        App app;
+        const auto window = StartUp::Run(app);
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        ModalRecorder recorder;
+        // F1 and the menu item open the help the round help button opens.
+        QTest::mouseClick(window->pbHelp, Qt::LeftButton);
+        QTest::keyClick(window.get(), Qt::Key_F1);
+        auto* bar = static_cast<MainMenuBar*>(window->menuBar());
+        bar->HelpShowHelp->trigger();
+        bar->HelpAboutTideData->trigger();
+        bar->HelpAboutKorvale->trigger();
+        QCOMPARE(recorder.dialogs.size(), size_t(5));
+        const QString helpTitle = recorder.dialogs[0].title;
+        QVERIFY(!helpTitle.isEmpty());
+        QCOMPARE(recorder.dialogs[1].title, helpTitle);
+        QCOMPARE(recorder.dialogs[2].title, helpTitle);
+        QCOMPARE(recorder.dialogs[3].title, QString("About the Tide Data"));
+        QCOMPARE(recorder.dialogs[4].title, QString("About Korvale Tidal Currents"));
+        QVERIFY(recording->recorder.messages.empty());
     }
 
     void quitShortcutEndsTheProgram()

@@ -3,35 +3,22 @@
 #include "AlertIcon.h"
 #include "EdgeLocks.h"
 #include "FaultPoint.h"
-#include "SizingEnvironment.h"
-#include "WindowSizing.h"
+#include "WindowFit.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-#include <algorithm>
 
 namespace {
 
 constexpr QSize kDesignSize(400, 250);
 constexpr QSize kMaximumSize(1000, 800);
 
-int toLength(int64_t value)
-{
-    return static_cast<int>(std::clamp<int64_t>(value, 0, QWIDGETSIZE_MAX));
-}
-
-int toCoordinate(int64_t value)
-{
-    return static_cast<int>(std::clamp<int64_t>(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-}
-
 // Black on white in every state, as the text areas have always looked.
 void paintBlackOnWhite(QWidget& widget)
 {
     QPalette palette = widget.palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (const auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
         palette.setColor(group, QPalette::Base, Qt::white);
         palette.setColor(group, QPalette::Text, Qt::black);
     }
@@ -40,7 +27,8 @@ void paintBlackOnWhite(QWidget& widget)
 
 } // namespace
 
-MessageWindow::MessageWindow(const MessageWindowLayout& layout) : layout_(layout)
+MessageWindow::MessageWindow(const MessageWindowLayout& layout)
+    : layout_(layout)
 {
     setObjectName(QString::fromLatin1(layout_.window));
     setWindowTitle(QString::fromUtf8(layout_.layoutTitle));
@@ -131,25 +119,14 @@ QString MessageWindow::Text() const
 
 int64_t MessageWindow::BestWidth()
 {
-    return centralGuard(Place::windowMethod(layout_.window, "BestWidth"), [&] {
-        const QString text = Text();
-        WindowSizing::WrapHeights heights{};
-        for (size_t i = 0; i < heights.size(); ++i)
-            heights[i] = SizingEnvironment::WrappedHeight(text, WindowSizing::kWrapWidths[i]);
-        return WindowSizing::BestWidth(heights, layout_.widthMargin, layout_.enlargement);
-    });
+    return centralGuard(Place::windowMethod(layout_.window, "BestWidth"),
+        [&] { return WindowFit::BestWidth(Text(), layout_.widthMargin, layout_.enlargement); });
 }
 
 void MessageWindow::AdjustWindowSize()
 {
     centralGuard(Place::windowMethod(layout_.window, "AdjustWindowSize"), [&] {
-        const QRect r = SizingEnvironment::AvailableArea();
-        const WindowSizing::Area area{r.left(), r.top(), r.width(), r.height()};
-        const WindowSizing::Size asked = WindowSizing::AdjustedSize(BestWidth(), area);
-        resize(toLength(asked.width), toLength(asked.height));
-        // The size limits may have changed what was asked for; place what the window took.
-        const WindowSizing::Position at = WindowSizing::Placement({width(), height()}, area);
-        setGeometry(toCoordinate(at.left), toCoordinate(at.top), width(), height());
+        WindowFit::SizeAndPlace(*this, BestWidth());
         locks_->Apply();
     });
 }

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Screenshot of an About window on a virtual 1440 x 900 screen with a window
+# manager (openbox), so the frame and title show as a user sees them.
+#   tests/ui_about/screenshot.sh <build folder> tide|program <output.png>
+set -euo pipefail
+build=$(realpath "$1")
+which=$2
+out=$(realpath -m "$3")
+
+# Start again inside a virtual display of our own.
+if [ -z "${KORVALE_SCREENSHOT_DISPLAY:-}" ]; then
+  export KORVALE_SCREENSHOT_DISPLAY=1
+  exec xvfb-run -a -s "-screen 0 1440x900x24" bash "$0" "$build" "$which" "$out"
+fi
+
+pids=()
+trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 200); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.1
+done
+
+QT_QPA_PLATFORM=xcb TZ=America/Vancouver "$build/tests/ui_about/about_window_show" "$which" &
+pids+=($!)
+window=$(timeout 30 xdotool search --sync --onlyvisible --name "^About " | head -1)
+[ -n "$window" ] || { echo "no About window appeared" >&2; exit 1; }
+sleep 1 # let the first paint finish
+xdotool getwindowgeometry "$window"
+import -window root "$out"
