@@ -9,7 +9,7 @@ packages=(
   libicu-dev libcairo2-dev
   fonts-dejavu-core fonts-liberation2 fonts-vlgothic
   libgtest-dev libgmock-dev libbenchmark-dev
-  poppler-utils xvfb xauth xdotool imagemagick openbox x11-utils
+  poppler-utils xvfb xauth xdotool imagemagick openbox x11-utils libx11-dev
   nodejs npm
   desktop-file-utils appstream dpkg-dev fakeroot file
 )
