@@ -9,6 +9,7 @@
 #include "GridFill.h"
 #include "LocalDays.h"
 #include "LocaleDateFormat.h"
+#include "RatioReporter.h"
 #include "TideCurrent.h"
 #include "TideTable.h"
 #include "winMain.h"
@@ -21,8 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <map>
-#include <string>
+#include <vector>
 
 namespace {
 
@@ -120,19 +120,6 @@ void precomputedRepainted(benchmark::State& state)
 }
 BENCHMARK(precomputedRepainted)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's processor time per iteration for the ratio printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                cpu[run.run_name.function_name] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> cpu;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -144,9 +131,7 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto& t = reporter.cpu;
-    if (t.count("gridRefillRepainted") && t.count("precomputedRepainted"))
-        std::printf("gridRefillRepainted / precomputedRepainted (processor time): %.2f\n",
-            t.at("gridRefillRepainted") / t.at("precomputedRepainted"));
+    if (const double ratio = reporter.CpuRatio("gridRefillRepainted", "precomputedRepainted"))
+        std::printf("gridRefillRepainted / precomputedRepainted (processor time): %.2f\n", ratio);
     return 0;
 }

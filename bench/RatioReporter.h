@@ -1,0 +1,33 @@
+// A console reporter that keeps each benchmark's time per iteration, so a
+// benchmark program can print its ratios against their floors in the same run.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            cpu[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            wall[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // cpu[a] / cpu[b], or 0 when either is missing.
+    double CpuRatio(const std::string& a, const std::string& b) const
+    {
+        const auto x = cpu.find(a);
+        const auto y = cpu.find(b);
+        return x == cpu.end() || y == cpu.end() || y->second <= 0 ? 0 : x->second / y->second;
+    }
+
+    std::map<std::string, double> cpu, wall;
+};
