@@ -5,18 +5,25 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // With --benchmark_repetitions the median of the repetitions counts,
+    // otherwise the one run.
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration)
-                continue;
-            cpu[run.run_name.function_name] = run.GetAdjustedCPUTime();
-            wall[run.run_name.function_name] = run.GetAdjustedRealTime();
+            const std::string& name = run.run_name.function_name;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || (run.run_type == Run::RT_Iteration && !fromMedian_.count(name))) {
+                cpu[name] = run.GetAdjustedCPUTime();
+                wall[name] = run.GetAdjustedRealTime();
+            }
+            if (median)
+                fromMedian_.insert(name);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -30,4 +37,7 @@ public:
     }
 
     std::map<std::string, double> cpu, wall;
+
+private:
+    std::set<std::string> fromMedian_;
 };
