@@ -43,7 +43,8 @@ else
   echo "openbox is missing (scripts/install-deps.sh installs it): timing without a window manager" >&2
 fi
 
-# The program makes its folder in the home: a fresh one, as on a first run.
+# A home of our own: the warm-up run makes the program's folder and the font
+# cache there, so the timed runs start as every later run on a desktop does.
 export HOME=$work/home
 mkdir -p "$HOME"
 export XDG_RUNTIME_DIR=$work/runtime
