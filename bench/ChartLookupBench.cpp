@@ -2,6 +2,7 @@
 // against a bare std::upper_bound over the same table times, and loading the
 // whole tide text. Prints the ratio of the two lookups at the end.
 //   build/<folder>/bench/korvale_lookup_bench
+#include "RatioReporter.h"
 #include "TideCurrent.h"
 #include "TideTableFixture.h"
 
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <map>
 #include <vector>
 
 namespace {
@@ -56,19 +56,6 @@ void loadTideText(benchmark::State& state)
 }
 BENCHMARK(loadTideText)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's CPU time per iteration so main can print the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                cpuPerIteration[run.benchmark_name()] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> cpuPerIteration;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -76,11 +63,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto& t = reporter.cpuPerIteration;
-    const auto chart = t.find("numberChartEveryMinuteOfADay");
-    const auto floor = t.find("upperBoundEveryMinuteOfADay");
-    if (chart != t.end() && floor != t.end() && floor->second > 0)
-        std::cout << "NumberChartCanada / std::upper_bound (CPU time): " << chart->second / floor->second << "\n";
+    if (const double ratio = reporter.CpuRatio("numberChartEveryMinuteOfADay", "upperBoundEveryMinuteOfADay"))
+        std::cout << "NumberChartCanada / std::upper_bound (CPU time): " << ratio << "\n";
     benchmark::Shutdown();
     return 0;
 }

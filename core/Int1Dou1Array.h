@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
     virtual double Get2(int64_t row) const;
     virtual int64_t Get(int64_t column, int64_t row) const;
     virtual int64_t GetColRow(int64_t column, int64_t row) const;
+    // Both columns as they stand, unchecked: for a search that checks its rows
+    // against the table's size once instead of on every probe.
+    std::span<const int64_t> Column1() const { return ai1; }
+    std::span<const double> Column2() const { return ar1; }
 
     virtual void Set(int64_t row, int64_t value1, double value2);
     virtual void Set1(int64_t row, int64_t value);

@@ -3,6 +3,7 @@
 #include "Guard.h"
 
 #include <array>
+#include <span>
 
 namespace TideCurrent {
 
@@ -29,17 +30,50 @@ constexpr int64_t kCharts[8][6] = {
 // Upper bounds of bands 1 to 7 in hours; band 8 has none.
 constexpr std::array<double, 7> kBandUpperHours{0.5, 1.5, 2.5, 3.5, 4.5, 5.5, 6.5};
 
+// The search over the times of rows 0 to n-1. Every row it reads lies in
+// that range, so it reads the column directly instead of through Get1.
+// Branches rather than conditional moves: the grid and the pages ask for
+// instants in order, so the branches predict well, and a predicted branch
+// lets the next probe's load start before this one's has arrived.
+#if defined(__GNUC__) && !defined(__clang__)
+#define KORVALE_PREDICTED_BRANCHES __attribute__((optimize("no-if-conversion", "no-if-conversion2")))
+#else
+#define KORVALE_PREDICTED_BRANCHES
+#endif
+KORVALE_PREDICTED_BRANCHES int64_t precedingRow(std::span<const int64_t> times, int64_t minutes)
+{
+    if (times.size() < 2)
+        return -1;
+    const size_t last = times.size() - 1;
+    if (minutes < times[0] || minutes > times[last - 1])
+        return -1;
+    size_t lo = 0;
+    size_t hi = last;
+    while (hi - lo > 1) {
+        const size_t mid = (lo + hi) / 2;
+        const int64_t time = times[mid];
+        if (time == minutes)
+            return static_cast<int64_t>(mid);
+        if (minutes < time)
+            hi = mid;
+        else
+            lo = mid;
+    }
+    return static_cast<int64_t>(lo);
+}
+
 } // namespace
 
 int BandOf(int64_t minutes)
 {
-    // Comparing hours as a double against x.5 with a strict less-than gives
-    // the minute bounds 30, 90, 150, ..., 390 exactly.
-    const double hours = static_cast<double>(minutes) / 60.0;
-    for (size_t i = 0; i < kBandUpperHours.size(); ++i)
-        if (hours < kBandUpperHours[i])
-            return static_cast<int>(i) + 1;
-    return 8;
+    // The rule compares hours as a double against x.5 with a strict
+    // less-than, which gives the minute bounds 30, 90, 150, ..., 390 exactly;
+    // whole minutes compare against those bounds without a division.
+    if (minutes < 30)
+        return 1;
+    if (minutes >= 390)
+        return 8;
+    return static_cast<int>((minutes + 30) / 60) + 1;
 }
 
 std::optional<double> BandLowerHours(int band)
@@ -90,31 +124,12 @@ std::shared_ptr<const Int1Dou1Array> Table()
 
 int64_t PrecedingSlack(const Int1Dou1Array& table, int64_t minutes)
 {
-    return centralGuard(place("PrecedingSlack"), [&]() -> int64_t {
-        const int64_t last = table.LastRowIndex();
-        if (last < 1)
-            return -1;
-        if (minutes < table.Get1(0) || minutes > table.Get1(last - 1))
-            return -1;
-        int64_t lo = 0;
-        int64_t hi = last;
-        while (hi - lo > 1) {
-            const int64_t mid = (lo + hi) / 2;
-            const int64_t time = table.Get1(mid);
-            if (time == minutes)
-                return mid;
-            if (minutes < time)
-                hi = mid;
-            else
-                lo = mid;
-        }
-        return lo;
-    });
+    return centralGuard(place("PrecedingSlack"), [&] { return precedingRow(table.Column1(), minutes); });
 }
 
 int64_t PrecedingSlack(int64_t minutes)
 {
-    const auto table = globalTable();
+    const auto& table = globalTable();
     return table ? PrecedingSlack(*table, minutes) : -1;
 }
 
@@ -127,16 +142,20 @@ int64_t WhichChartCanada(double range, int64_t minutes)
 int64_t NumberChartCanada(const Int1Dou1Array& table, int64_t minutes)
 {
     return centralGuard(place("NumberChartCanada"), [&]() -> int64_t {
-        const int64_t row = PrecedingSlack(table, minutes);
+        const std::span<const int64_t> times = table.Column1();
+        const int64_t row = precedingRow(times, minutes);
         if (row == -1)
             return -1;
-        return WhichChartCanada(table.Get2(row), minutes - table.Get1(row));
+        const auto i = static_cast<size_t>(row);
+        return WhichChartCanada(table.Column2()[i], minutes - times[i]);
     });
 }
 
 int64_t NumberChartCanada(int64_t minutes)
 {
-    const auto table = globalTable();
+    // By reference: a copy of the shared pointer would cost two atomic
+    // operations per chart, more than the search itself.
+    const auto& table = globalTable();
     return table ? NumberChartCanada(*table, minutes) : -1;
 }
 

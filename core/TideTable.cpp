@@ -9,17 +9,17 @@ namespace TideTable {
 
 namespace {
 
-// Splits at every `separator`, keeping empty pieces.
-std::vector<std::string_view> split(std::string_view text, char separator)
+// Splits at every `separator` into `pieces`, keeping empty pieces. Filling
+// one vector again for every line spares the loader an allocation per line.
+void splitInto(std::vector<std::string_view>& pieces, std::string_view text, char separator)
 {
-    std::vector<std::string_view> pieces;
+    pieces.clear();
     size_t start = 0;
     for (size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
         pieces.push_back(text.substr(start, at - start));
         start = at + 1;
     }
     pieces.push_back(text.substr(start));
-    return pieces;
 }
 
 // from_chars reads plain decimal text and rounds to the nearest double,
@@ -38,10 +38,12 @@ Number parse(std::string_view field)
 
 void LoadInto(Int1Dou1Array& table, std::string_view text)
 {
-    const std::vector<std::string_view> lines = split(text, '\n');
+    std::vector<std::string_view> lines;
+    splitInto(lines, text, '\n');
     table.ResizeArray(static_cast<int64_t>(lines.size()) - 1);
+    std::vector<std::string_view> fields;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const std::vector<std::string_view> fields = split(lines[i], '\t');
+        splitInto(fields, lines[i], '\t');
         // A missing TAB shows first as the missing second piece.
         const std::string_view minutesField = fields.at(0);
         const std::string_view rangeField = fields.at(1);

@@ -9,6 +9,7 @@
 #include "PageRenderer.h"
 #include "PageSheet.h"
 #include "PdfFonts.h"
+#include "RatioReporter.h"
 #include "RecordingCanvas.h"
 #include "TideCurrent.h"
 #include "TideTable.h"
@@ -22,7 +23,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 
 namespace {
@@ -176,23 +176,6 @@ BENCHMARK(pageTextsOnly)->Unit(benchmark::kMillisecond);
 // Wall time: flushing each page to disk costs waiting, not processor time.
 BENCHMARK(baselinePrimitives)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 BENCHMARK(writeAllPages)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
-
-// Keeps each benchmark's mean wall and processor time for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration)
-                continue;
-            const double n = static_cast<double>(run.iterations);
-            wall[run.run_name.function_name] = run.real_accumulated_time / n;
-            cpu[run.run_name.function_name] = run.cpu_accumulated_time / n;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> wall, cpu;
-};
 
 } // namespace
 

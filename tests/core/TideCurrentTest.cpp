@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 struct ChartCase {
@@ -47,6 +49,9 @@ std::vector<ChartCase> boundaryCases()
             cases.push_back({g.range, bound, g.charts[band]});
         }
         cases.push_back({g.range, 2000, g.charts[7]});
+        // The farthest instants either way stay in the first and last band.
+        cases.push_back({g.range, std::numeric_limits<int64_t>::max(), g.charts[7]});
+        cases.push_back({g.range, std::numeric_limits<int64_t>::min() + 1, g.charts[0]});
     }
     return cases;
 }

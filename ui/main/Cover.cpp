@@ -1,17 +1,19 @@
 #include "Cover.h"
 
-namespace Cover
-{
+#include "CoverPixels.h"
+
+namespace Cover {
 
 const QImage& Image()
 {
-    // A QImage, not a QPixmap: it may outlive the application object.
+    // A QImage, not a QPixmap: it may outlive the application object. It
+    // shows the compiled-in pixels where they lie, without a copy.
     static const QImage image = [] {
-        QImage loaded(QStringLiteral(":/Cover"));
-        // The file has no notion of points; it is drawn for exactly 110 wide.
-        if (!loaded.isNull())
-            loaded.setDevicePixelRatio(static_cast<qreal>(loaded.width()) / kWidth);
-        return loaded;
+        using namespace CoverPixels;
+        QImage shown(kArgb32, kPixelWidth, kPixelHeight, kPixelWidth * 4, QImage::Format_ARGB32);
+        // The pixels have no notion of points; they are drawn for exactly 110 wide.
+        shown.setDevicePixelRatio(static_cast<qreal>(kPixelWidth) / kWidth);
+        return shown;
     }();
     return image;
 }
