@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace FileTools {
 
@@ -97,6 +98,30 @@ fs::path itemIn(const std::string& folder, const std::string& name)
     return item;
 }
 
+// Compared by whole components, so /home/anna is not taken for a folder below /home/ann.
+bool isAtOrBelow(const std::string& path, const std::string& folder)
+{
+    return path == folder || RtrnBoolean::rbDoesStringStartWith(path, PathFolderEndSlash(folder));
+}
+
+bool isAtOrBelowAny(const std::string& path, const std::vector<std::string>& folders)
+{
+    return std::ranges::any_of(folders, [&](const std::string& folder) { return isAtOrBelow(path, folder); });
+}
+
+// Steps from `start` into each piece of `path` in turn, making the folders that are missing.
+void makeEachFolder(const fs::path& start, const std::string& path)
+{
+    fs::path walk = start;
+    for (const std::string& piece : PathText::SplitAtSlashes(path)) {
+        if (piece.empty())
+            continue;
+        walk /= piece;
+        if (!fs::is_directory(walk))
+            fs::create_directory(walk);
+    }
+}
+
 bool hasExtensionTail(std::string_view name)
 {
     for (size_t tail = 2; tail <= 4; ++tail) {
@@ -155,19 +180,16 @@ void CreateAllFoldersInPath(const std::string& folderPath)
     localGuard(place("CreateAllFoldersInPath"), [&] {
         const std::string home = StandardFolders::Home();
         std::string path = folderPath;
-        // Compared by whole components, so /home/anna is not taken for a folder below /home/ann.
-        if (path != home && !RtrnBoolean::rbDoesStringStartWith(path, PathFolderEndSlash(home)))
+        if (!isAtOrBelow(path, home)) {
+            // A folder the user's own settings name (a Desktop on another
+            // disk) is made where it is; any other path goes below home.
+            if (path.starts_with('/') && isAtOrBelowAny(path, StandardFolders::UserSettingFolders()))
+                return makeEachFolder("/", path);
             path = path.starts_with('/') ? home + path : home + "/" + path;
+        }
         // The walk starts in the home folder, so the home path's own pieces
         // (however many: /root has one, /home/ann two) are not walked.
-        fs::path walk = home;
-        for (const std::string& piece : PathText::SplitAtSlashes(path.substr(home == "/" ? 0 : home.size()))) {
-            if (piece.empty())
-                continue;
-            walk /= piece;
-            if (!fs::is_directory(walk))
-                fs::create_directory(walk);
-        }
+        makeEachFolder(home, path.substr(home == "/" ? 0 : home.size()));
     });
 }
 

@@ -132,6 +132,35 @@ TEST_F(FileToolsTest, DesktopComesFromTheUsersFolderSettings)
     EXPECT_EQ(TempHome::Read(fs::path(home.Home()) / "Bureau/Logs/f.txt"), "T");
 }
 
+// A Desktop that the user's settings put outside the home folder, there or
+// not yet made: the logs and debug texts land in it, and no stray folder
+// appears below home.
+class DesktopOutsideHome : public FileToolsTest, public testing::WithParamInterface<bool> {
+protected:
+    fs::path elsewhere() const { return fs::path(home.Root()) / "disk2/anna/Desk"; }
+};
+
+TEST_P(DesktopOutsideHome, TextsLandThereAndNothingIsMadeBelowHome)
+{
+    fs::create_directories(fs::path(home.Home()) / ".config");
+    std::ofstream(fs::path(home.Home()) / ".config/user-dirs.dirs")
+        << "XDG_DESKTOP_DIR=\"" << elsewhere().string() << "\"\n";
+    if (GetParam())
+        fs::create_directories(elsewhere());
+    FileTools::StringToFile("log", "Session", "Desktop/Logs", 4);
+    FileTools::StringToFile("raw", "Original", "Desktop", 4);
+    const auto debugFolder = FileTools::CreateFolderOnDesktop("DeBug_Tremo");
+    EXPECT_EQ(debugFolder, (elsewhere() / "DeBug_Tremo").string());
+    EXPECT_EQ(TempHome::Read(elsewhere() / "Logs/230105_141503Session.txt"), "log");
+    EXPECT_EQ(TempHome::Read(elsewhere() / "230105_141503Original.txt"), "raw");
+    EXPECT_EQ(namesIn(home.Home()), std::vector<std::string>{".config"});
+    EXPECT_EQ(namesIn(home.Root()), (std::vector<std::string>{"disk2", "home"}));
+    EXPECT_TRUE(messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(FileTools, DesktopOutsideHome, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Present" : "Missing"); });
+
 TEST_F(FileToolsTest, TwoLevelsBelowTheDesktopAreNotExpanded)
 {
     // The text stays relative and resolves against the working folder, where nothing was made.
