@@ -88,6 +88,15 @@ TEST(Date_Time, SqlTextCountsFromLocalMidnightOf2000)
         {"America/St_Johns", 14413409, "2027-05-28 08:29:00"},
         {"Asia/Kolkata", 14413409, "2027-05-28 07:29:00"},
         {"UTC", 11264102, "2021-06-01 07:02:00"},
+        // On daylight time on 2000-01-01 (UTC+11 in both zones): the count starts
+        // at that daylight midnight, so later standard-time instants (UTC+10,
+        // Lord Howe UTC+10:30) show an hour, or half an hour, less.
+        {"Australia/Sydney", 0, "2000-01-01 00:00:00"},
+        {"Australia/Sydney", 14413409, "2027-05-28 06:29:00"},
+        {"Australia/Sydney", 13500000, "2025-08-31 23:00:00"},
+        {"Australia/Lord_Howe", 0, "2000-01-01 00:00:00"},
+        {"Australia/Lord_Howe", 14413409, "2027-05-28 06:59:00"},
+        {"Australia/Lord_Howe", 13500000, "2025-08-31 23:30:00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.zone);
