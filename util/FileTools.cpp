@@ -104,9 +104,12 @@ bool isAtOrBelow(const std::string& path, const std::string& folder)
     return path == folder || RtrnBoolean::rbDoesStringStartWith(path, PathFolderEndSlash(folder));
 }
 
-bool isAtOrBelowAny(const std::string& path, const std::vector<std::string>& folders)
+// The first of `folders` that holds `path`, or "".
+std::string holderOf(const std::string& path, const std::vector<std::string>& folders)
 {
-    return std::ranges::any_of(folders, [&](const std::string& folder) { return isAtOrBelow(path, folder); });
+    const auto holder =
+        std::ranges::find_if(folders, [&](const std::string& folder) { return isAtOrBelow(path, folder); });
+    return holder == folders.end() ? std::string() : *holder;
 }
 
 // Steps from `start` into each piece of `path` in turn, making the folders that are missing.
@@ -182,9 +185,13 @@ void CreateAllFoldersInPath(const std::string& folderPath)
         std::string path = folderPath;
         if (!isAtOrBelow(path, home)) {
             // A folder the user's own settings name (a Desktop on another
-            // disk) is made where it is; any other path goes below home.
-            if (path.starts_with('/') && isAtOrBelowAny(path, StandardFolders::UserSettingFolders()))
-                return makeEachFolder("/", path);
+            // disk) is made where it is, but never its parents: a disk that
+            // is not there gets no stand-in. Any other path goes below home.
+            const std::string named = holderOf(path, StandardFolders::UserSettingFolders());
+            if (path.starts_with('/') && !named.empty()) {
+                const std::string parent = fs::path(named).parent_path().string();
+                return makeEachFolder(parent, path.substr(parent.size()));
+            }
             path = path.starts_with('/') ? home + path : home + "/" + path;
         }
         // The walk starts in the home folder, so the home path's own pieces
@@ -234,9 +241,12 @@ std::optional<std::string> CreateFolderOnDesktop(const std::string& name)
             reporter().MessageBox("Problem with FileTools CreateFolderOnDesktop");
             return std::nullopt;
         }
-        const std::string folder = PathFolderEndSlash(StandardFolders::Desktop()) + name;
-        if (!fs::is_directory(folder))
-            fs::create_directories(folder);
+        // The Desktop is made when missing, but not its parents (see CreateAllFoldersInPath).
+        const std::string desktop = StandardFolders::Desktop();
+        const std::string folder = PathFolderEndSlash(desktop) + name;
+        for (const std::string& step : {desktop, folder})
+            if (!fs::is_directory(step))
+                fs::create_directory(step);
         return folder;
     });
 }
