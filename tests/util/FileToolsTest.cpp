@@ -1,4 +1,5 @@
 #include "FileTools.h"
+#include "ParamName.h"
 #include "RecordingReporter.h"
 #include "RtrnString.h"
 #include "ScopedClock.h"
@@ -256,7 +257,8 @@ TEST_P(HomeDepth, MakesExactlyTheFoldersBelowHome)
     EXPECT_TRUE(scope.recorder.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, HomeDepth, testing::Values("root", "home/ann", "srv/users/team/ann"));
+INSTANTIATE_TEST_SUITE_P(Depths, HomeDepth, testing::Values("root", "home/ann", "srv/users/team/ann"),
+    [](const auto& info) { return ParamName(info.param); });
 
 struct TextCase {
     const char* name;
@@ -359,7 +361,8 @@ INSTANTIATE_TEST_SUITE_P(
                     std::pair<std::string, std::string>{"a:b", "~/a_b"},
                     std::pair<std::string, std::string>{"../etc", "~/_./etc"},
                     std::pair<std::string, std::string>{"/tmp/x", "~/tmp/x"},
-                    std::pair<std::string, std::string>{"~/Desktop/x.txt", "~/Desktop/x.txt"}));
+                    std::pair<std::string, std::string>{"~/Desktop/x.txt", "~/Desktop/x.txt"}),
+    [](const auto& info) { return ParamName(info.param.first); });
 
 TEST_F(FileToolsTest, FolderOnTheDesktop)
 {
