@@ -1,8 +1,8 @@
 #include "Date_Time.h"
 
 #include "Guard.h"
+#include "TruncatedInteger.h"
 
-#include <cmath>
 #include <ctime>
 #include <stdexcept>
 
@@ -11,7 +11,7 @@ namespace Date_Time {
 int64_t rjMinSince2000_FromDT(double secondsSince1970)
 {
     return centralGuard(Place::moduleMethod("Date_Time", "rjMinSince2000_FromDT"), [&] {
-        return static_cast<int64_t>(std::trunc((secondsSince1970 - kSecondsTo2000) / 60.0));
+        return TruncatedInteger((secondsSince1970 - kSecondsTo2000) / 60.0);
     });
 }
 
@@ -27,9 +27,11 @@ std::string rsSQL_DateFromMinSince2000(int64_t minutes)
         const std::time_t start = std::mktime(&localStart);
         if (start == static_cast<std::time_t>(-1))
             throw std::runtime_error("local midnight of 2000-01-01 cannot be represented");
-        const std::time_t instant = start + static_cast<std::time_t>(minutes) * 60;
+        std::time_t seconds = 0;
+        std::time_t instant = 0;
         std::tm local{};
-        if (localtime_r(&instant, &local) == nullptr)
+        if (__builtin_mul_overflow(minutes, 60, &seconds) || __builtin_add_overflow(start, seconds, &instant)
+            || localtime_r(&instant, &local) == nullptr)
             throw std::overflow_error("minutes out of the calendar's range");
         char text[32];
         std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);

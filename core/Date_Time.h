@@ -12,7 +12,8 @@ namespace Date_Time {
 inline constexpr double kSecondsTo2000 = 946684800.0;
 
 // Minutes since 2000 of an instant given as seconds since 1970 (fraction
-// allowed), truncated toward zero: 30 s before 2000 gives 0, not -1.
+// allowed), truncated toward zero: 30 s before 2000 gives 0, not -1. NaN
+// gives 0, and instants beyond the integer's range its nearest end.
 // An instant has no zone, so the result never depends on one.
 int64_t rjMinSince2000_FromDT(double secondsSince1970);
 
@@ -25,7 +26,8 @@ int64_t rjMinSince2000_FromDT(std::chrono::sys_time<Duration> instant)
 // "YYYY-MM-DD hh:mm:ss" of `minutes` counted from LOCAL midnight of
 // 2000-01-01 in the current time zone (TZ), not from UTC midnight; so it is
 // not the inverse of rjMinSince2000_FromDT outside UTC. Callers read only the
-// date from it.
+// date from it. Minutes beyond the calendar's range are reported through the
+// guard and give "".
 std::string rsSQL_DateFromMinSince2000(int64_t minutes);
 
 } // namespace Date_Time

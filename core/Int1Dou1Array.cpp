@@ -1,8 +1,10 @@
 #include "Int1Dou1Array.h"
 
 #include "Guard.h"
+#include "TruncatedInteger.h"
 
-#include <cmath>
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -18,6 +20,19 @@ std::string badIndexMessage(int64_t row, std::string_view method)
         + std::string(method);
 }
 
+// Makes the second column's change; should it throw, undoes the first
+// column's change, so both columns keep one length, and lets the exception on.
+template <class Change, class Undo>
+void changeSecondOrUndoFirst(Change&& changeSecond, Undo&& undoFirst)
+{
+    try {
+        changeSecond();
+    } catch (...) {
+        undoFirst();
+        throw;
+    }
+}
+
 } // namespace
 
 Int1Dou1Array::Int1Dou1Array() = default;
@@ -31,9 +46,13 @@ void Int1Dou1Array::ResizeArray(int64_t lastRowIndex)
 {
     centralGuard(place("ResizeArray"), [&] {
         // Below -1 there is nothing sensible to keep: treat it as emptying.
-        const auto rows = static_cast<size_t>(lastRowIndex < -1 ? 0 : lastRowIndex + 1);
+        // Counted unsigned, so the largest index cannot overflow.
+        const size_t rows = lastRowIndex < -1 ? 0 : static_cast<size_t>(lastRowIndex) + 1;
+        if (rows > std::min(ai1.max_size(), ar1.max_size()))
+            throw std::length_error("Int1Dou1Array cannot hold " + std::to_string(rows) + " rows");
+        const size_t before = ai1.size();
         ai1.resize(rows, 0);
-        ar1.resize(rows, 0.0);
+        changeSecondOrUndoFirst([&] { ar1.resize(rows, 0.0); }, [&] { ai1.resize(before); });
     });
 }
 
@@ -79,7 +98,7 @@ int64_t Int1Dou1Array::Get(int64_t column, int64_t row) const
             return -1;
         }
         const auto i = static_cast<size_t>(row);
-        return column == 1 ? ai1[i] : static_cast<int64_t>(std::trunc(ar1[i]));
+        return column == 1 ? ai1[i] : TruncatedInteger(ar1[i]);
     });
 }
 
@@ -95,7 +114,7 @@ int64_t Int1Dou1Array::GetColRow(int64_t column, int64_t row) const
                                       "Logical Error");
             return -99999;
         }
-        return column == 1 ? Get1(row) : static_cast<int64_t>(std::trunc(Get2(row)));
+        return column == 1 ? Get1(row) : TruncatedInteger(Get2(row));
     });
 }
 
@@ -121,7 +140,7 @@ void Int1Dou1Array::AddRow(int64_t value1, double value2)
 {
     centralGuard(place("AddRow"), [&] {
         ai1.push_back(value1);
-        ar1.push_back(value2);
+        changeSecondOrUndoFirst([&] { ar1.push_back(value2); }, [&] { ai1.pop_back(); });
     });
 }
 
@@ -137,7 +156,8 @@ void Int1Dou1Array::Insert(int64_t row, int64_t value1, double value2)
             return;
         }
         ai1.insert(ai1.begin() + row, value1);
-        ar1.insert(ar1.begin() + row, value2);
+        changeSecondOrUndoFirst([&] { ar1.insert(ar1.begin() + row, value2); },
+                                [&] { ai1.erase(ai1.begin() + row); });
     });
 }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace FileTools {
 
@@ -97,6 +98,33 @@ fs::path itemIn(const std::string& folder, const std::string& name)
     return item;
 }
 
+// Compared by whole components, so /home/anna is not taken for a folder below /home/ann.
+bool isAtOrBelow(const std::string& path, const std::string& folder)
+{
+    return path == folder || RtrnBoolean::rbDoesStringStartWith(path, PathFolderEndSlash(folder));
+}
+
+// The first of `folders` that holds `path`, or "".
+std::string holderOf(const std::string& path, const std::vector<std::string>& folders)
+{
+    const auto holder =
+        std::ranges::find_if(folders, [&](const std::string& folder) { return isAtOrBelow(path, folder); });
+    return holder == folders.end() ? std::string() : *holder;
+}
+
+// Steps from `start` into each piece of `path` in turn, making the folders that are missing.
+void makeEachFolder(const fs::path& start, const std::string& path)
+{
+    fs::path walk = start;
+    for (const std::string& piece : PathText::SplitAtSlashes(path)) {
+        if (piece.empty())
+            continue;
+        walk /= piece;
+        if (!fs::is_directory(walk))
+            fs::create_directory(walk);
+    }
+}
+
 bool hasExtensionTail(std::string_view name)
 {
     for (size_t tail = 2; tail <= 4; ++tail) {
@@ -155,19 +183,20 @@ void CreateAllFoldersInPath(const std::string& folderPath)
     localGuard(place("CreateAllFoldersInPath"), [&] {
         const std::string home = StandardFolders::Home();
         std::string path = folderPath;
-        // Compared by whole components, so /home/anna is not taken for a folder below /home/ann.
-        if (path != home && !RtrnBoolean::rbDoesStringStartWith(path, PathFolderEndSlash(home)))
+        if (!isAtOrBelow(path, home)) {
+            // A folder the user's own settings name (a Desktop on another
+            // disk) is made where it is, but never its parents: a disk that
+            // is not there gets no stand-in. Any other path goes below home.
+            const std::string named = holderOf(path, StandardFolders::UserSettingFolders());
+            if (path.starts_with('/') && !named.empty()) {
+                const std::string parent = fs::path(named).parent_path().string();
+                return makeEachFolder(parent, path.substr(parent.size()));
+            }
             path = path.starts_with('/') ? home + path : home + "/" + path;
+        }
         // The walk starts in the home folder, so the home path's own pieces
         // (however many: /root has one, /home/ann two) are not walked.
-        fs::path walk = home;
-        for (const std::string& piece : PathText::SplitAtSlashes(path.substr(home == "/" ? 0 : home.size()))) {
-            if (piece.empty())
-                continue;
-            walk /= piece;
-            if (!fs::is_directory(walk))
-                fs::create_directory(walk);
-        }
+        makeEachFolder(home, path.substr(home == "/" ? 0 : home.size()));
     });
 }
 
@@ -212,9 +241,12 @@ std::optional<std::string> CreateFolderOnDesktop(const std::string& name)
             reporter().MessageBox("Problem with FileTools CreateFolderOnDesktop");
             return std::nullopt;
         }
-        const std::string folder = PathFolderEndSlash(StandardFolders::Desktop()) + name;
-        if (!fs::is_directory(folder))
-            fs::create_directories(folder);
+        // The Desktop is made when missing, but not its parents (see CreateAllFoldersInPath).
+        const std::string desktop = StandardFolders::Desktop();
+        const std::string folder = PathFolderEndSlash(desktop) + name;
+        for (const std::string& step : {desktop, folder})
+            if (!fs::is_directory(step))
+                fs::create_directory(step);
         return folder;
     });
 }

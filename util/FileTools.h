@@ -22,8 +22,10 @@ void StringToFile(const std::string& text, const std::string& fileName, const st
 // The path with a "/" at its end ("" gives "/").
 std::string PathFolderEndSlash(const std::string& path);
 
-// Makes every folder of `folderPath` that is missing. A path outside the home
-// folder is taken as a path below it.
+// Makes every folder of `folderPath` that is missing. A path at or below a
+// folder the user's settings name (Desktop, Documents, application data) is
+// made where it is, that folder included but not its parents; any other path
+// outside the home folder is taken as a path below it.
 void CreateAllFoldersInPath(const std::string& folderPath);
 
 // True when the name ends in "." and two to four characters. Names longer

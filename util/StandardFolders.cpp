@@ -76,4 +76,9 @@ std::string AppData()
     return xdg.empty() || xdg.front() != '/' ? Home() + "/.local/share" : withoutTrailingSlash(xdg);
 }
 
+std::vector<std::string> UserSettingFolders()
+{
+    return {Desktop(), Documents(), AppData()};
+}
+
 } // namespace StandardFolders

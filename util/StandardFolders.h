@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace StandardFolders {
 
@@ -13,5 +14,9 @@ std::string Desktop();
 std::string Documents();
 // Per-user application data: $XDG_DATA_HOME, else $HOME/.local/share.
 std::string AppData();
+
+// The folders above, which the user's own settings may put anywhere, even
+// outside the home folder.
+std::vector<std::string> UserSettingFolders();
 
 } // namespace StandardFolders

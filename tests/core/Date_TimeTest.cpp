@@ -1,7 +1,10 @@
 #include "Date_Time.h"
+#include "RecordingReporter.h"
 #include "TimeZone.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -31,6 +34,41 @@ TEST(Date_Time, SecondsAreDroppedByTruncationTowardZero)
     EXPECT_EQ(Date_Time::rjMinSince2000_FromDT(946684800.0 - 90.0), -1);
 }
 
+TEST(Date_Time, SecondsOutsideTheIntegersRangeGiveItsNearestEnd)
+{
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kSmallest = std::numeric_limits<int64_t>::min();
+    RecordingScope scope;
+    EXPECT_EQ(Date_Time::rjMinSince2000_FromDT(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(Date_Time::rjMinSince2000_FromDT(kInfinity), kLargest);
+    EXPECT_EQ(Date_Time::rjMinSince2000_FromDT(-kInfinity), kSmallest);
+    EXPECT_EQ(Date_Time::rjMinSince2000_FromDT(1e300), kLargest);
+    EXPECT_EQ(Date_Time::rjMinSince2000_FromDT(-1e300), kSmallest);
+    EXPECT_TRUE(scope.recorder.messages.empty());
+}
+
+// Minutes whose seconds do not fit, or whose instant has no calendar date:
+// reported through the guard, and the text is empty.
+TEST(Date_Time, MinutesBeyondTheCalendarAreReportedAndGiveNoText)
+{
+    constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kSmallest = std::numeric_limits<int64_t>::min();
+    for (const char* zone : {"UTC", "Australia/Sydney"}) {
+        ScopedTimeZone tz(zone);
+        for (const int64_t minutes : {kLargest, kSmallest, kLargest / 60, kSmallest / 60, int64_t{1} << 52}) {
+            SCOPED_TRACE(std::string(zone) + " " + std::to_string(minutes));
+            RecordingScope scope;
+            EXPECT_EQ(Date_Time::rsSQL_DateFromMinSince2000(minutes), "");
+            ASSERT_EQ(scope.recorder.messages.size(), 1u);
+            EXPECT_TRUE(scope.recorder.messages[0].text.starts_with(
+                "std::overflow_error in Date_Time.rsSQL_DateFromMinSince2000\n"))
+                << scope.recorder.messages[0].text;
+            EXPECT_NE(scope.recorder.messages[0].text.find("minutes out of the calendar's range"), std::string::npos);
+        }
+    }
+}
+
 TEST(Date_Time, SqlTextCountsFromLocalMidnightOf2000)
 {
     struct Case {
@@ -50,6 +88,15 @@ TEST(Date_Time, SqlTextCountsFromLocalMidnightOf2000)
         {"America/St_Johns", 14413409, "2027-05-28 08:29:00"},
         {"Asia/Kolkata", 14413409, "2027-05-28 07:29:00"},
         {"UTC", 11264102, "2021-06-01 07:02:00"},
+        // On daylight time on 2000-01-01 (UTC+11 in both zones): the count starts
+        // at that daylight midnight, so later standard-time instants (UTC+10,
+        // Lord Howe UTC+10:30) show an hour, or half an hour, less.
+        {"Australia/Sydney", 0, "2000-01-01 00:00:00"},
+        {"Australia/Sydney", 14413409, "2027-05-28 06:29:00"},
+        {"Australia/Sydney", 13500000, "2025-08-31 23:00:00"},
+        {"Australia/Lord_Howe", 0, "2000-01-01 00:00:00"},
+        {"Australia/Lord_Howe", 14413409, "2027-05-28 06:59:00"},
+        {"Australia/Lord_Howe", 13500000, "2025-08-31 23:30:00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.zone);

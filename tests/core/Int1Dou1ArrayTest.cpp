@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 using namespace Int1Dou1ArrayRows;
 
@@ -139,6 +141,60 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"GetColRowCol3", [](auto& t) { return t.GetColRow(3, 0); }, -99999, {kGetColRowHigh}},
         ReadCase{"GetColRowRow2", [](auto& t) { return t.GetColRow(1, 2); }, -99999, {kGetColRowHigh}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Column 2 read as an integer: a double outside the integer's range, or NaN,
+// still gives a defined value, the nearest one it has (NaN: 0).
+struct TruncationCase {
+    const char* name;
+    double stored;
+    int64_t expected;
+};
+
+class ColumnTwoAsInteger : public testing::TestWithParam<TruncationCase> {};
+
+TEST_P(ColumnTwoAsInteger, GetAndGetColRowAgree)
+{
+    RecordingScope scope;
+    const auto table = tableOf({{1, GetParam().stored}});
+    EXPECT_EQ(table.Get(2, 0), GetParam().expected);
+    EXPECT_EQ(table.GetColRow(2, 0), GetParam().expected);
+    EXPECT_TRUE(scope.recorder.messages.empty());
+}
+
+constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
+constexpr int64_t kSmallest = std::numeric_limits<int64_t>::min();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kTwoTo63 = 9223372036854775808.0;
+
+INSTANTIATE_TEST_SUITE_P(
+    Int1Dou1Array, ColumnTwoAsInteger,
+    testing::Values(TruncationCase{"NaN", std::numeric_limits<double>::quiet_NaN(), 0},
+                    TruncationCase{"PlusInfinity", kInfinity, kLargest},
+                    TruncationCase{"MinusInfinity", -kInfinity, kSmallest},
+                    TruncationCase{"TwoTo63", kTwoTo63, kLargest},
+                    TruncationCase{"TenTo19", 1e19, kLargest},
+                    TruncationCase{"MinusTwoTo63IsExact", -kTwoTo63, kSmallest},
+                    TruncationCase{"MinusTenTo19", -1e19, kSmallest},
+                    TruncationCase{"LargestBelowTwoTo63", std::nextafter(kTwoTo63, 0.0), 9223372036854774784},
+                    TruncationCase{"MinusTwoPointSeven", -2.7, -2}, TruncationCase{"TwoPointSeven", 2.7, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// More rows than a column can hold: refused with a clear report, the table unchanged.
+TEST(Int1Dou1Array, ResizeBeyondWhatAColumnCanHoldIsRefused)
+{
+    for (const int64_t last : {kLargest, int64_t{1} << 61}) {
+        SCOPED_TRACE(last);
+        RecordingScope scope;
+        auto table = tableOf({{1, 1.5}, {2, 2.5}});
+        table.ResizeArray(last);
+        EXPECT_EQ(contents(table), (Rows{{1, 1.5}, {2, 2.5}}));
+        ASSERT_EQ(scope.recorder.messages.size(), 1u);
+        EXPECT_EQ(scope.recorder.messages[0].kind, "Exception");
+        EXPECT_TRUE(scope.recorder.messages[0].text.starts_with("std::length_error in Int1Dou1Array.ResizeArray\n"));
+        const std::string rows = "Int1Dou1Array cannot hold " + std::to_string(uint64_t(last) + 1) + " rows";
+        EXPECT_NE(scope.recorder.messages[0].text.find(rows), std::string::npos) << scope.recorder.messages[0].text;
+    }
+}
 
 TEST(Int1Dou1Array, Get2ReturnsMinusOnePointZeroForABadRow)
 {

@@ -1,6 +1,7 @@
 #include "Int1Dou1Array.h"
 #include "Int1Dou1ArrayDetail.h"
 #include "Int1Dou1ArrayRows.h"
+#include "ParamName.h"
 #include "RecordingReporter.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Int1Dou1Array, RowLineMasks,
         MaskCase { 0, 0.0, "0  0.000000" }, MaskCase { 7, -0.0, "7  0.000000" }, MaskCase { 1, 0.25, "1  0.250000" },
         MaskCase { 1, -0.25, "1  -0.250000" }, MaskCase { 1, 2.0000004, "1  2.000000" },
         MaskCase { 1, 2.9999996, "1  3.000000" },
-        MaskCase { std::numeric_limits<int64_t>::min(), 1e15, "-9223372036854775808  1000000000000000.000000" }));
+        MaskCase { std::numeric_limits<int64_t>::min(), 1e15, "-9223372036854775808  1000000000000000.000000" }),
+    [](const auto& info) { return ParamName(info.param.line); });
 
 // ---- CSV_Text ----
 

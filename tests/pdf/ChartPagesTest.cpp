@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Ranges, RangeLayout,
         // The widest range the dialog allows.
         LayoutCase {"America/Vancouver", {2021, 6, 5}, {2027, 5, 27}, 2183, 78, 27},
         // Reversed: no pages.
-        LayoutCase {"UTC", {2023, 1, 10}, {2023, 1, 8}, -1, 0, 0}));
+        LayoutCase {"UTC", {2023, 1, 10}, {2023, 1, 8}, -1, 0, 0}),
+    [](const auto& info) { return PdfTest::RangeName(info.param.zone, info.param.first, info.param.last); });
 
 TEST(ChartPages, RowsStartAtEachLocalMidnightAcrossClockChanges)
 {

@@ -105,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Days, Gap,
         // Two calendar days over the spring change are only 47 hours: moved to the same days.
         GapCase {"America/Vancouver", {2023, 3, 11}, {2023, 3, 13}, false, {2023, 3, 13}, {2023, 3, 11}},
         // Over the autumn change two calendar days are 49 hours.
-        GapCase {"America/Vancouver", {2023, 11, 4}, {2023, 11, 6}, true, {}, {}}));
+        GapCase {"America/Vancouver", {2023, 11, 4}, {2023, 11, 6}, true, {}, {}}),
+    [](const auto& info) { return PdfTest::RangeName(info.param.zone, info.param.first, info.param.last); });
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "PageRenderer.h"
+#include "ParamName.h"
 #include "RecordingCanvas.h"
 
 #include <gtest/gtest.h>
@@ -116,7 +117,8 @@ TEST_P(HeadingPosition, TwoCharacterWordsStandThreePointsRight)
 INSTANTIATE_TEST_SUITE_P(Words, HeadingPosition,
     testing::Values(HeadingCase {1, "1A", 143}, HeadingCase {9, "9A", 359}, HeadingCase {10, "10A", 383},
         HeadingCase {11, "11A", 410}, HeadingCase {12, "12P", 437}, HeadingCase {13, "1P", 467},
-        HeadingCase {21, "9P", 683}, HeadingCase {22, "10P", 707}, HeadingCase {24, "12A", 761}));
+        HeadingCase {21, "9P", 683}, HeadingCase {22, "10P", 707}, HeadingCase {24, "12A", 761}),
+    [](const auto& info) { return "Hour" + std::to_string(info.param.hour) + "_" + info.param.word; });
 
 struct NumberCase {
     int hour;
@@ -156,7 +158,10 @@ INSTANTIATE_TEST_SUITE_P(Charts, NumberPosition,
         NumberCase {1, -1, 145, kDarkGrey}, NumberCase {1, 10, 142, kDarkGrey}, NumberCase {5, 43, 250, kDarkGrey},
         NumberCase {6, 7, 280, kBlack}, NumberCase {6, 21, 277, kBlack}, NumberCase {12, -1, 442, kBlack},
         NumberCase {18, 30, 601, kBlack}, NumberCase {23, 2, 739, kDarkGrey}, NumberCase {24, 43, 763, kBlack},
-        NumberCase {24, 5, 766, kBlack}));
+        NumberCase {24, 5, 766, kBlack}),
+    [](const auto& info) {
+        return "Hour" + std::to_string(info.param.hour) + "_Chart" + SignedName(info.param.chart);
+    });
 
 TEST(PageRenderer, RowBandsAlternateAndStopAfterTheLastRow)
 {

@@ -3,6 +3,7 @@
 // files through poppler-utils (pdfinfo, pdffonts, pdftotext, pdftoppm).
 #pragma once
 
+#include "ParamName.h"
 #include "TimeZone.h"
 
 #include <QDateTime>
@@ -89,5 +90,13 @@ private:
     int width_ = 0, height_ = 0;
     std::vector<unsigned char> rgb_;
 };
+
+// A parametrised case's name for a range of days in a zone:
+// "America_Vancouver_2023_01_01_to_2023_03_01".
+inline std::string RangeName(const char* zone, QDate first, QDate last)
+{
+    return ParamName(std::string(zone) + "_" + first.toString(Qt::ISODate).toStdString() + "_to_"
+                     + last.toString(Qt::ISODate).toStdString());
+}
 
 } // namespace PdfTest

@@ -61,7 +61,9 @@ TEST_P(PlaceTest, TopRightOfTheAvailableArea)
 INSTANTIATE_TEST_SUITE_P(Examples, PlaceTest,
                          ::testing::Values(PlaceCase{"ShippedEntry", kScreen, 450, 22, 1440 - 454},
                                            PlaceCase{"FittedText", kScreen, 640, 22, 796},
-                                           PlaceCase{"BelowAPanel", {0, 27, 1280, 773}, 340, 49, 936}),
+                                           PlaceCase{"BelowAPanel", {0, 27, 1280, 773}, 340, 49, 936},
+                                           PlaceCase{"RightOfALeftPanel", {64, 27, 1216, 773}, 340, 49, 936},
+                                           PlaceCase{"RightOfAnotherMonitor", {1920, 0, 1440, 900}, 450, 22, 2906}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SizeNoteTest, NamesWidthHeightAndTitle)

@@ -2,6 +2,7 @@
 #include "EmbeddedTexts.h"
 #include "Help.h"
 #include "HelpTextRules.h"
+#include "ParamName.h"
 #include "RecordingReporter.h"
 #include "TempHome.h"
 
@@ -185,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, IsHtmlTest,
                                            HtmlCase{"<hr>", true}, HtmlCase{"<html>", true},
                                            HtmlCase{"a < b and c > d", false}, HtmlCase{"<div>x</div>", false},
                                            HtmlCase{"<br>", false}, HtmlCase{"plain text", false},
-                                           HtmlCase{"", false}));
+                                           HtmlCase{"", false}),
+    [](const auto& info) { return ParamName(info.param.text); });
 
 // The shipped help text: one Overview record that cleaning leaves alone.
 TEST_F(HelpStateTest, ShippedTextCleansToItselfAndWritesNothing)

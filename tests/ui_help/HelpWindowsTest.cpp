@@ -18,9 +18,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWheelEvent>
 
 #include <functional>
 #include <memory>
@@ -36,7 +38,7 @@ QRect available()
 
 QPoint topRightFor(int width)
 {
-    return {available().width() - width - 4, available().top() + 22};
+    return {available().left() + available().width() - width - 4, available().top() + 22};
 }
 
 // What the window under test holds in its content control.
@@ -90,10 +92,9 @@ private slots:
         QVERIFY(done);
         QCOMPARE(done->text(), QStringLiteral("Done"));
         QVERIFY(done->isDefault());
-        QVERIFY(!content->isEnabled());
-        // Disabled, yet drawn in the enabled colours.
-        QCOMPARE(content->palette().color(QPalette::Disabled, QPalette::Text),
-                 content->palette().color(QPalette::Active, QPalette::Text));
+        // Enabled, so it scrolls, but it takes no focus and shows no caret.
+        QVERIFY(content->isEnabled());
+        QCOMPARE(content->focusPolicy(), Qt::NoFocus);
         QCOMPARE(w->minimumSize(), QSize(200, 200));
         QCOMPARE(w->maximumSize(), QSize(1500, 3000));
         QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
@@ -108,6 +109,49 @@ private slots:
         QCOMPARE(content->geometry(), QRect(20, 20, 560, 633));
         QCOMPARE(done->geometry(), QRect(500, 665, 80, 20));
         w->close();
+    }
+
+    // An entry taller than its window scrolls with the wheel, and typing changes nothing.
+    void longEntryScrollsButStaysUnedited_data()
+    {
+        QTest::addColumn<ShowWindow>("show");
+        QTest::addColumn<QString>("contentName");
+        QStringList lines;
+        for (int i = 1; i <= 80; ++i)
+            lines << QStringLiteral("Line %1 of a help entry taller than its window.").arg(i);
+        const QString plain = lines.join(QLatin1Char('\n'));
+        const QString html = QStringLiteral("<p>") + lines.join(QStringLiteral("</p><p>")) + QStringLiteral("</p>");
+        const ShowWindow showPlain = [plain] { winHelpSimple().PrepareAndShowWindowSimple(plain, "L", 300, 250); };
+        const ShowWindow showHtml = [html] { winHelpHTML().PrepareAndShowWindowHTML(html, "L", 300, 250); };
+        QTest::newRow("plain") << showPlain << "taHelp";
+        QTest::newRow("html") << showHtml << "HV_Help";
+    }
+    void longEntryScrollsButStaysUnedited()
+    {
+        QFETCH(ShowWindow, show);
+        QFETCH(QString, contentName);
+        int scrolledBy = 0;
+        bool textKept = false;
+        ModalRecorder modal([&](QDialog& d) {
+            d.show();
+            auto* content = d.findChild<QAbstractScrollArea*>(contentName);
+            const QString before = contentText(d);
+            QTest::keyClicks(content, QStringLiteral("typed"));
+            QTest::keyClick(content, Qt::Key_Backspace);
+            textKept = contentText(d) == before;
+            QScrollBar* bar = content->verticalScrollBar();
+            const int top = bar->value();
+            const QPoint middle = content->viewport()->rect().center();
+            QWheelEvent wheel(middle, content->viewport()->mapToGlobal(middle), QPoint(), QPoint(0, -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(content->viewport(), &wheel);
+            scrolledBy = bar->value() - top;
+            return int(QDialog::Accepted);
+        });
+        show();
+        QCOMPARE(modal.dialogs.size(), size_t(1));
+        QVERIFY(scrolledBy > 0);
+        QVERIFY(textKept);
     }
 
     void shippedHelpOpensHtmlWindowAtTopRight()
@@ -174,6 +218,10 @@ private slots:
                                        << QRect(636, 49, 640, 456);
         QTest::newRow("small screen caps") << wraps << QRect(0, 0, 700, 500) << QSize(0, 0)
                                            << QRect(136, 22, 560, 400);
+        QTest::newRow("right of a left panel") << wraps << QRect(64, 27, 1216, 773) << QSize(0, 0)
+                                               << QRect(636, 49, 640, 456);
+        QTest::newRow("right of another monitor") << wraps << QRect(1920, 0, 1440, 900) << QSize(450, 520)
+                                                  << QRect(2906, 22, 450, 520);
     }
     void htmlWindowSizesAndPlaces()
     {

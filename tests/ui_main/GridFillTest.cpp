@@ -1,6 +1,7 @@
 #include "GridFill.h"
 #include "LocalDays.h"
 #include "MainLogicSupport.h"
+#include "ParamName.h"
 
 namespace
 {
@@ -47,7 +48,8 @@ TEST_P(ColumnWidths, DayColumnThenEqualHours)
 // 958 is the list box's 960 less its frame; 943 leaves room for a scroll bar.
 INSTANTIATE_TEST_SUITE_P(GridFill, ColumnWidths,
     testing::Values(WidthCase { 130 + 24 * 34, 34, 34 }, WidthCase { 958, 35, 34 }, WidthCase { 943, 34, 33 },
-        WidthCase { 100, 0, 0 }));
+        WidthCase { 100, 0, 0 }),
+    [](const auto& info) { return "Width" + std::to_string(info.param.width); });
 
 TEST_F(GridFillTest, RowsStartAtConsecutiveLocalMidnightsAcrossTheSpringChange)
 {
@@ -97,7 +99,11 @@ INSTANTIATE_TEST_SUITE_P(GridFill, HourColumns,
         HourCase { QDate(2022, 11, 6), 2, "2022-11-06 01:00", -8 },
         HourCase { QDate(2022, 11, 6), 3, "2022-11-06 02:00", -8 },
         HourCase { QDate(2022, 11, 6), 24, "2022-11-06 23:00", -8 },
-        HourCase { QDate(2022, 11, 7), 24, "2022-11-08 00:00", -8 }));
+        HourCase { QDate(2022, 11, 7), 24, "2022-11-08 00:00", -8 }),
+    [](const auto& info) {
+        return ParamName(info.param.day.toString(Qt::ISODate).toStdString()) + "_Column"
+            + std::to_string(info.param.column);
+    });
 
 TEST_F(GridFillTest, RowHoldsTheDayAndTheChartOfEachHour)
 {
@@ -154,7 +160,10 @@ INSTANTIATE_TEST_SUITE_P(GridFill, DayTexts,
     testing::Values(DayTextCase { "en_US", QDate(2022, 11, 6), "Nov 6, 2022 Sun" },
         DayTextCase { "en_US", QDate(2022, 3, 19), "Mar 19, 2022 Sat" },
         DayTextCase { "en_GB", QDate(2022, 3, 17), "17 Mar 2022 Thu" },
-        DayTextCase { "de_DE", QDate(2022, 3, 14), "14.03.2022 Mon" }));
+        DayTextCase { "de_DE", QDate(2022, 3, 14), "14.03.2022 Mon" }),
+    [](const auto& info) {
+        return std::string(info.param.locale) + "_" + ParamName(info.param.day.toString(Qt::ISODate).toStdString());
+    });
 
 TEST_F(GridFillTest, BeforeTheFirstFillRowsShowShortDatesFromNow)
 {

@@ -1,5 +1,6 @@
 #include "LocalDays.h"
 #include "MainLogicSupport.h"
+#include "ParamName.h"
 #include "PickerLimits.h"
 
 #include <stdexcept>
@@ -35,7 +36,8 @@ TEST_P(SqlDates, ReadBackAsLocalMidnight)
 
 INSTANTIATE_TEST_SUITE_P(LocalDays, SqlDates,
     testing::Values(SqlDateCase { "2021-06-04", QDate(2021, 6, 4) },
-        SqlDateCase { "2027-05-28 07:29:00", QDate(2027, 5, 28) }, SqlDateCase { "2024-02-29", QDate(2024, 2, 29) }));
+        SqlDateCase { "2027-05-28 07:29:00", QDate(2027, 5, 28) }, SqlDateCase { "2024-02-29", QDate(2024, 2, 29) }),
+    [](const auto& info) { return ParamName(info.param.text); });
 
 TEST_F(LocalDaysTest, MalformedSqlDatesRaise)
 {

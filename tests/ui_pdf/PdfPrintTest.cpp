@@ -1,5 +1,6 @@
 #include "PdfPrint.h"
 #include "ChartTablePdf.h"
+#include "Clock.h"
 #include "FakePrintHost.h"
 #include "LocaleDateFormat.h"
 #include "ModalRecorder.h"
@@ -9,8 +10,10 @@
 
 #include <QCalendarWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -126,6 +129,33 @@ private slots:
             QVERIFY2(fs::exists(page(k)), page(k).c_str());
             QCOMPARE(QString::fromStdString(PdfTest::Info(page(k))["Title"]), titles[k - 1]);
         }
+    }
+
+    // A clock that moves on a second at every reading: each page carries the
+    // moment it was saved, not page 1's.
+    void eachPageIsNamedByItsOwnStamp()
+    {
+        int readings = 0;
+        Clock::SetSource([&] { return kSaveTime + std::chrono::seconds(readings++); });
+        ModalRecorder recorder(pick({2023, 1, 1}, {2023, 3, 1}));
+        PdfPrint::pbPrint_Action(host_);
+        Clock::SetSource([] { return kSaveTime; });
+
+        const std::vector<std::string> files = home_->DesktopFiles();
+        QCOMPARE(files.size(), size_t(3));
+        std::vector<std::string> stamps;
+        for (int k = 1; k <= 3; ++k) {
+            const std::string suffix = ChartTablePdf::FileName("", k);
+            const auto file = std::find_if(files.begin(), files.end(), [&](const std::string& f) {
+                return f.size() > suffix.size() && f.ends_with(suffix);
+            });
+            QVERIFY2(file != files.end(), suffix.c_str());
+            stamps.push_back(file->substr(0, file->size() - suffix.size()));
+            QVERIFY2(QString::fromStdString(stamps.back()).contains(QRegularExpression("^230105_1415\\d\\d$")),
+                     stamps.back().c_str());
+        }
+        const std::string all = stamps[0] + " " + stamps[1] + " " + stamps[2];
+        QVERIFY2(stamps[0] < stamps[1] && stamps[1] < stamps[2], all.c_str());
     }
 
     void theLastPageHoldsTheRemainingRows()

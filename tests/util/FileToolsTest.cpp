@@ -1,4 +1,5 @@
 #include "FileTools.h"
+#include "ParamName.h"
 #include "RecordingReporter.h"
 #include "RtrnString.h"
 #include "ScopedClock.h"
@@ -132,6 +133,54 @@ TEST_F(FileToolsTest, DesktopComesFromTheUsersFolderSettings)
     EXPECT_EQ(TempHome::Read(fs::path(home.Home()) / "Bureau/Logs/f.txt"), "T");
 }
 
+// A Desktop that the user's settings put outside the home folder, there or
+// not yet made: the logs and debug texts land in it, and no stray folder
+// appears below home. On a disk that is not there, nothing is made at all.
+struct OutsideCase {
+    const char* name;
+    bool parentThere;
+    bool desktopThere;
+};
+
+class DesktopOutsideHome : public FileToolsTest, public testing::WithParamInterface<OutsideCase> {
+protected:
+    fs::path elsewhere() const { return fs::path(home.Root()) / "disk2/anna/Desk"; }
+};
+
+TEST_P(DesktopOutsideHome, TextsLandThereAndNothingIsMadeElsewhere)
+{
+    fs::create_directories(fs::path(home.Home()) / ".config");
+    std::ofstream(fs::path(home.Home()) / ".config/user-dirs.dirs")
+        << "XDG_DESKTOP_DIR=\"" << elsewhere().string() << "\"\n";
+    if (GetParam().parentThere)
+        fs::create_directories(elsewhere().parent_path());
+    if (GetParam().desktopThere)
+        fs::create_directories(elsewhere());
+    FileTools::StringToFile("log", "Session", "Desktop/Logs", 4);
+    FileTools::StringToFile("raw", "Original", "Desktop", 4);
+    const auto debugFolder = FileTools::CreateFolderOnDesktop("DeBug_Tremo");
+    EXPECT_EQ(namesIn(home.Home()), std::vector<std::string>{".config"});
+    if (!GetParam().parentThere) {
+        EXPECT_EQ(namesIn(home.Root()), std::vector<std::string>{"home"});
+        EXPECT_EQ(debugFolder, std::nullopt);
+        ASSERT_EQ(messages().size(), 5u); // for each text: the failed folder, then the unwritten file
+        EXPECT_TRUE(messages()[0].text.starts_with("Oops! FileTools.CreateAllFoldersInPath\n"));
+        EXPECT_EQ(messages()[1].text, "Somehow unable to create the 230105_141503Session.txt" + kUnableSuffix);
+        EXPECT_EQ(messages()[4].kind, "Exception");
+        return;
+    }
+    EXPECT_EQ(TempHome::Read(elsewhere() / "Logs/230105_141503Session.txt"), "log");
+    EXPECT_EQ(TempHome::Read(elsewhere() / "230105_141503Original.txt"), "raw");
+    EXPECT_EQ(debugFolder, (elsewhere() / "DeBug_Tremo").string());
+    EXPECT_EQ(namesIn(home.Root()), (std::vector<std::string>{"disk2", "home"}));
+    EXPECT_TRUE(messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(FileTools, DesktopOutsideHome,
+                         testing::Values(OutsideCase{"Present", true, true}, OutsideCase{"Missing", true, false},
+                                         OutsideCase{"OnADiskThatIsNotThere", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FileToolsTest, TwoLevelsBelowTheDesktopAreNotExpanded)
 {
     // The text stays relative and resolves against the working folder, where nothing was made.
@@ -208,7 +257,8 @@ TEST_P(HomeDepth, MakesExactlyTheFoldersBelowHome)
     EXPECT_TRUE(scope.recorder.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, HomeDepth, testing::Values("root", "home/ann", "srv/users/team/ann"));
+INSTANTIATE_TEST_SUITE_P(Depths, HomeDepth, testing::Values("root", "home/ann", "srv/users/team/ann"),
+    [](const auto& info) { return ParamName(info.param); });
 
 struct TextCase {
     const char* name;
@@ -311,7 +361,8 @@ INSTANTIATE_TEST_SUITE_P(
                     std::pair<std::string, std::string>{"a:b", "~/a_b"},
                     std::pair<std::string, std::string>{"../etc", "~/_./etc"},
                     std::pair<std::string, std::string>{"/tmp/x", "~/tmp/x"},
-                    std::pair<std::string, std::string>{"~/Desktop/x.txt", "~/Desktop/x.txt"}));
+                    std::pair<std::string, std::string>{"~/Desktop/x.txt", "~/Desktop/x.txt"}),
+    [](const auto& info) { return ParamName(info.param.first); });
 
 TEST_F(FileToolsTest, FolderOnTheDesktop)
 {

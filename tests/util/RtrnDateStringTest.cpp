@@ -1,3 +1,4 @@
+#include "ParamName.h"
 #include "RecordingReporter.h"
 #include "RtrnDateString.h"
 #include "ScopedClock.h"
@@ -32,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Styles, DayWeek,
                                          DayCase{3, "Thurs.", "Tues."}, DayCase{5, "Th", "Th"},
                                          DayCase{4, "Thu.", "Wed."}, DayCase{2, "Thu", "Mon"},
                                          DayCase{5, "", "Thursday"}, DayCase{5, "thu", "Thursday"},
-                                         DayCase{6, "Vendredi", "Friday"}));
+                                         DayCase{6, "Vendredi", "Friday"}),
+    [](const auto& info) { return "Day" + std::to_string(info.param.day) + "_" + ParamName(info.param.style); });
 
 TEST(DayWeek, OutOfRangeIsReportedAndEmpty)
 {
@@ -74,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                     std::pair<int64_t, const char*>{13, "220307_0jgyks"},
                     std::pair<int64_t, const char*>{0, "220307_090504"},
                     std::pair<int64_t, const char*>{14, "220307_090504"},
-                    std::pair<int64_t, const char*>{-3, "220307_090504"}));
+                    std::pair<int64_t, const char*>{-3, "220307_090504"}),
+    [](const auto& info) { return "Layout" + SignedName(info.param.first); });
 
 TEST_F(AlphaDateTime, LayoutSevenCountsThroughAllLetterPairs)
 {
@@ -116,7 +119,12 @@ TEST_P(DayCode, IsTheMillisecondOfTheDayInBase36)
 INSTANTIATE_TEST_SUITE_P(Codes, DayCode,
                          testing::Values(CodeCase{0, 0, 0, 0, "000000"}, CodeCase{12, 0, 0, 0, "0ppxc0"},
                                          CodeCase{23, 59, 59, 999'999'999, "1ffunz"},
-                                         CodeCase{0, 0, 0, 999'999, "000000"}, CodeCase{0, 0, 1, 0, "0000rs"}));
+                                         CodeCase{0, 0, 0, 999'999, "000000"}, CodeCase{0, 0, 1, 0, "0000rs"}),
+    [](const auto& info) {
+        const auto& c = info.param;
+        return "At" + std::to_string(c.hour) + "_" + std::to_string(c.minute) + "_" + std::to_string(c.second) + "_"
+            + std::to_string(c.nanoseconds);
+    });
 
 TEST(AlphaDateTimeZone, ReadsTheLocalClock)
 {

@@ -3,6 +3,7 @@
 #include "ChooserTexts.h"
 #include "GridFill.h"
 #include "LocalDays.h"
+#include "ParamName.h"
 #include "ZoneFixture.h"
 
 namespace
@@ -86,6 +87,10 @@ INSTANTIATE_TEST_SUITE_P(Zones, DateLabelTexts,
         LiteralCase { "Pacific/Kiritimati", "ja_JP", kHavanaJump, "2022/03/13 19:00" },
         LiteralCase { "UTC", "fr_CA", kHavanaJump, "13 mars 2022 05 h 00" },
         LiteralCase { "Pacific/Kiritimati", "fr_CA", kJulyEvening, "15 juill. 2022 00 h 30" },
-        LiteralCase { "America/Vancouver", "fr_CA", kJulyEvening, "14 juill. 2022 03 h 30" }));
+        LiteralCase { "America/Vancouver", "fr_CA", kJulyEvening, "14 juill. 2022 03 h 30" }),
+    [](const auto& info) {
+        const auto& c = info.param;
+        return ParamName(std::string(c.zone) + "_" + c.locale + "_" + c.utc.toString("yyyyMMddHHmm").toStdString());
+    });
 
 } // namespace

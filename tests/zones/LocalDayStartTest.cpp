@@ -1,6 +1,7 @@
 // The first instant of a local day, in the zones where it is not simply
 // midnight at a whole-hour offset.
 #include "LocalDayStart.h"
+#include "ParamName.h"
 #include "ZoneCases.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +75,10 @@ INSTANTIATE_TEST_SUITE_P(Zones, FirstInstants,
         DayStartCase { "Australia/Lord_Howe", { 2022, 4, 3 }, utc(2022, 4, 2, 13) },
         DayStartCase { "Australia/Lord_Howe", { 2022, 4, 4 }, utc(2022, 4, 3, 13, 30) },
         DayStartCase { "Pacific/Kiritimati", { 2022, 7, 15 }, utc(2022, 7, 14, 10) },
-        DayStartCase { "UTC", { 2024, 2, 29 }, utc(2024, 2, 29, 0) }));
+        DayStartCase { "UTC", { 2024, 2, 29 }, utc(2024, 2, 29, 0) }),
+    [](const auto& info) {
+        return ParamName(std::string(info.param.zone) + "_" + info.param.day.toString(Qt::ISODate).toStdString());
+    });
 
 TEST(LocalDayStart, ImpossibleDatesRaise)
 {

@@ -59,7 +59,7 @@ int Top(const Area& available)
 
 int Left(const Area& available, int windowWidth)
 {
-    return available.width - windowWidth - 4;
+    return available.left + available.width - windowWidth - 4;
 }
 
 } // namespace HelpSizing

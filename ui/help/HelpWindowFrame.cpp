@@ -7,8 +7,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetricsF>
-#include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -23,6 +24,15 @@ HelpSizing::Area availableArea()
 {
     const QRect r = SizingEnvironment::AvailableArea();
     return {r.left(), r.top(), r.width(), r.height()};
+}
+
+// QPlainTextEdit and QTextEdit share these calls but no base that has them.
+template <class TextControl>
+void makeReadOnly(TextControl& content)
+{
+    content.setReadOnly(true);
+    content.setTextInteractionFlags(Qt::NoTextInteraction);
+    content.setFocusPolicy(Qt::NoFocus);
 }
 
 int toInt(std::int64_t value)
@@ -57,13 +67,14 @@ QPushButton* Build(QDialog& window, QWidget& content, const QString& layoutTitle
     return done;
 }
 
-void DisableButKeepReadable(QWidget& content)
+void MakeReadOnly(QPlainTextEdit& content)
 {
-    QPalette palette = content.palette();
-    for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base, QPalette::WindowText, QPalette::Link})
-        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
-    content.setPalette(palette);
-    content.setEnabled(false);
+    makeReadOnly(content);
+}
+
+void MakeReadOnly(QTextEdit& content)
+{
+    makeReadOnly(content);
 }
 
 HelpSizing::WrapHeights MeasureWrapHeights(const QString& text, const Measure& measure)

@@ -12,7 +12,9 @@
 #include <string>
 
 class QDialog;
+class QPlainTextEdit;
 class QPushButton;
+class QTextEdit;
 class QWidget;
 
 namespace HelpWindowFrame {
@@ -25,9 +27,11 @@ using Measure = std::function<std::int64_t(const QString& text, std::int64_t wra
 // (80 x 20, 20 from the right and 15 from the bottom edge).
 QPushButton* Build(QDialog& window, QWidget& content, const QString& layoutTitle);
 
-// The content control takes no input, but its text stays as readable as an
-// enabled one's: the help is there to be read.
-void DisableButKeepReadable(QWidget& content);
+// The content control takes no input, no focus and no selection, yet it
+// scrolls (a disabled control would not), so an entry taller than its window
+// can still be read.
+void MakeReadOnly(QPlainTextEdit& content);
+void MakeReadOnly(QTextEdit& content);
 
 // Height of `text` at each of the wrap widths.
 HelpSizing::WrapHeights MeasureWrapHeights(const QString& text, const Measure& measure);

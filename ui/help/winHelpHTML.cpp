@@ -81,7 +81,7 @@ void winHelpHTML::createControls()
     HV_Help = new QTextBrowser(this);
     HV_Help->setObjectName(QStringLiteral("HV_Help"));
     HV_Help->setOpenLinks(false);
-    HelpWindowFrame::DisableButKeepReadable(*HV_Help);
+    HelpWindowFrame::MakeReadOnly(*HV_Help);
     pbDone = HelpWindowFrame::Build(*this, *HV_Help, QStringLiteral("Show HTML Help"));
     connect(pbDone, &QPushButton::clicked, this, &winHelpHTML::pbDone_Pressed);
     addEditShortcuts();

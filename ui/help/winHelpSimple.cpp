@@ -10,8 +10,7 @@
 winHelpSimple::winHelpSimple(QWidget* parent) : QDialog(parent), taHelp(new QPlainTextEdit(this))
 {
     taHelp->setObjectName(QStringLiteral("taHelp"));
-    taHelp->setReadOnly(true);
-    HelpWindowFrame::DisableButKeepReadable(*taHelp);
+    HelpWindowFrame::MakeReadOnly(*taHelp);
     taHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     taHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     taHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
