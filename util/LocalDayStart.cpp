@@ -50,13 +50,4 @@ int64_t SecondsSince1970(int year, int month, int day)
     return after;
 }
 
-std::tm LocalParts(int64_t seconds)
-{
-    const std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm local {};
-    if (localtime_r(&t, &local) == nullptr)
-        throw std::overflow_error("no local time for " + std::to_string(seconds) + " s since 1970");
-    return local;
-}
-
 } // namespace LocalDayStart

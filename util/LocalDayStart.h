@@ -15,8 +15,4 @@ namespace LocalDayStart {
 // instants does. An impossible date raises std::invalid_argument.
 int64_t SecondsSince1970(int year, int month, int day);
 
-// What the local calendar and clock read at `seconds` since 1970 (localtime_r
-// under TZ). Raises std::overflow_error where the C library has no answer.
-std::tm LocalParts(int64_t seconds);
-
 } // namespace LocalDayStart

@@ -1,6 +1,6 @@
 #include "LocalClockTimes.h"
 
-#include "LocalDayStart.h"
+#include "LocalWallTime.h"
 
 #include <algorithm>
 #include <ctime>
@@ -16,8 +16,8 @@ constexpr int64_t kWidestOffset = 26 * 3600;
 
 ClockTime clockTimeAt(int64_t seconds)
 {
-    const std::tm local = LocalDayStart::LocalParts(seconds);
-    return { QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday), local.tm_hour * 60 + local.tm_min };
+    const LocalWallTime::WallTime wall = LocalWallTime::WallAt(seconds);
+    return { QDate(wall.year, wall.month, wall.day), wall.hour * 60 + wall.minute };
 }
 
 bool earlier(const ClockTime& a, const ClockTime& b)
@@ -84,7 +84,7 @@ std::vector<QDateTime> InstantsAt(const ClockTime& t)
     // The offsets in force around the clock time: at most one change lies between these samples.
     std::vector<int64_t> found;
     for (int64_t sample : { guess - kWidestOffset, guess, guess + kWidestOffset }) {
-        const int64_t candidate = guess - LocalDayStart::LocalParts(sample).tm_gmtoff;
+        const int64_t candidate = guess - LocalWallTime::OffsetAt(sample);
         if (clockTimeAt(candidate) == t)
             found.push_back(candidate);
     }
