@@ -8,8 +8,11 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
 jobs=$(nproc)
-# Its last line is the path of the package it wrote.
-deb=$(bash scripts/package.sh | tee /dev/stderr | tail -1)
+# Its last line is the path of the package it wrote. Captured, then echoed:
+# "tee /dev/stderr" would reopen a log file given as stderr and truncate it.
+packaged=$(bash scripts/package.sh)
+echo "$packaged"
+deb=$(tail -n 1 <<<"$packaged")
 cmake -S . -B build/long-table -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKORVALE_TIDE_TABLE=2035 -DKORVALE_BUILD_BENCH=OFF -DKORVALE_PACKAGE_TO_TEST="$deb" >/dev/null
 # Only the tests that hold for any table: the windows add nothing here.
