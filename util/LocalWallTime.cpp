@@ -34,6 +34,12 @@ int64_t OffsetAt(int64_t seconds)
     return localParts(seconds).tm_gmtoff;
 }
 
+ZoneInForce ZoneAt(int64_t seconds)
+{
+    const std::tm local = localParts(seconds);
+    return { local.tm_gmtoff, local.tm_zone ? local.tm_zone : "" };
+}
+
 WallTime WallAt(int64_t seconds)
 {
     const std::tm local = localParts(seconds);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace LocalWallTime {
 
@@ -32,6 +33,14 @@ Resolved Resolve(const WallTime& wall);
 
 // Seconds east of UTC of local time at `seconds` since 1970.
 int64_t OffsetAt(int64_t seconds);
+
+// The offset and the abbreviation ("PDT", "MST", "+1030") the system's zone
+// data gives for local time at an instant.
+struct ZoneInForce {
+    int64_t offset = 0; // seconds east of UTC
+    std::string abbreviation;
+};
+ZoneInForce ZoneAt(int64_t seconds);
 
 // The local wall-clock time of an instant.
 WallTime WallAt(int64_t seconds);

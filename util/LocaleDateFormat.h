@@ -1,5 +1,7 @@
-// The user's locale styles for dates and times (ICU), in the current time
-// zone (TZ) and ICU's default locale. Results are UTF-8.
+// The user's locale styles for dates and times (ICU's default locale). The
+// wall clock shown is the one the system's zone data gives for the instant
+// in the current time zone (TZ), the same as every other local time of the
+// program; ICU only lays out its fields. Results are UTF-8.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 // The command line as a shell runs it, with no display: each row is one
 // command line with its exact standard output, standard error and exit
 // status. Every run gets a home with an empty Desktop, which must stay empty.
+#include "PinnedZones.h"
 #include "RunProgram.h"
 #include "UsageText.h"
 
@@ -127,11 +128,11 @@ std::vector<LineCase> cases()
                 + kSeeHelp,
             2 },
         { "chart_after_spring_gap", "America/Vancouver", { "--chart", "2026-03-08 03:00" }, "42\n", "", 0 },
-        { "explain_repeated_takes_earlier", "America/Vancouver", { "--explain", "2026-11-01 01:30" },
+        { "explain_repeated_takes_earlier", PinnedZones::kVancouver2025b.c_str(), { "--explain", "2026-11-01 01:30" },
             "instant: 2026-11-01 01:30 -07:00\nchart: 27\nslack: 2026-10-31 21:00 -07:00 high water\nnext: 2026-11-01 "
             "03:41 -08:00 low water\nrange: -2.87\ngroup: falling large\nelapsed: 270\nband: 4.5 to 5.5 h\n",
             "", 0 },
-        { "explain_repeated_later_by_offset", "America/Vancouver", { "--explain", "2026-11-01 01:30-08:00" },
+        { "explain_repeated_later_by_offset", PinnedZones::kVancouver2025b.c_str(), { "--explain", "2026-11-01 01:30-08:00" },
             "instant: 2026-11-01 01:30 -08:00\nchart: 28\nslack: 2026-10-31 21:00 -07:00 high water\nnext: 2026-11-01 "
             "03:41 -08:00 low water\nrange: -2.87\ngroup: falling large\nelapsed: 330\nband: 5.5 to 6.5 h\n",
             "", 0 },

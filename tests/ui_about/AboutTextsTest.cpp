@@ -4,6 +4,7 @@
 #include "AboutHtml.h"
 #include "EmbeddedTexts.h"
 #include "LocaleDateFormat.h"
+#include "PinnedZones.h"
 #include "TimeZone.h"
 
 #include <gtest/gtest.h>
@@ -80,12 +81,27 @@ TEST_F(AboutTexts_, LocalDateTimeInTheUsersZoneAndLocale)
 
 TEST_F(AboutTexts_, PeriodIsTheLoadedTablesFirstAndLastRow)
 {
-    // The published table's first two and last two rows.
+    // The published table's first two and last two rows, on rules that still
+    // have daylight saving time in 2027.
+    PinnedZones::ScopedZoneRules rules { PinnedZones::k2025b, "America/Vancouver" };
     const Int1Dou1Array table = tableAt({ 11264102, 11264487, 14413409, 14413821 });
     EXPECT_EQ(section(AboutTexts::TideData(&table, ""), "Period of the tide table").body,
         "First high or low water: Jun 1, 2021 12:02" + kGap + "AM PDT\n" + "Last high or low water: May 28, 2027 7:21"
             + kGap + "AM PDT\n" + "4 high and low waters; chart numbers up to May 28, 2027 12:29" + kGap
             + "AM PDT, as the last one only ends the phase before it.");
+}
+
+TEST_F(AboutTexts_, PeriodFollowsTheSystemsZoneRules)
+{
+    // On rules where British Columbia keeps -07:00 all year, December is on
+    // that time, whatever ICU's own, older rules say (-08:00 there).
+    PinnedZones::ScopedZoneRules bc { PinnedZones::k2026f, "America/Vancouver" };
+    // 2026-12-13 06:38 and 13:18 UTC.
+    const Int1Dou1Array table = tableAt({ 14174318, 14174718 });
+    EXPECT_EQ(section(AboutTexts::TideData(&table, ""), "Period of the tide table").body,
+        "First high or low water: Dec 12, 2026 11:38" + kGap + "PM MST\n" + "Last high or low water: Dec 13, 2026 6:18"
+            + kGap + "AM MST\n" + "2 high and low waters; chart numbers up to Dec 12, 2026 11:38" + kGap
+            + "PM MST, as the last one only ends the phase before it.");
 }
 
 TEST_F(AboutTexts_, RowCountWithThousandsSeparators)

@@ -1,4 +1,5 @@
 #include "LocaleDateFormat.h"
+#include "PinnedZones.h"
 #include "StandardFolders.h"
 #include "TimeZone.h"
 
@@ -28,6 +29,36 @@ TEST(LocaleDateFormat, FollowsTheLocaleAndTheZone)
         EXPECT_EQ(LocaleDateFormat::MediumDate(kInstant), "08.03.2022");
     }
     LocaleDateFormat::SetLocale("en_US");
+}
+
+struct RulesCase {
+    const char* name;
+    std::string rules; // TZDIR
+    const char* zone;
+    double instant;
+    const char* medium;
+    const char* shortTime;
+};
+
+// The wall clock comes from the system's zone data, not from ICU's built-in
+// rules: on the rules where British Columbia stopped changing its clocks,
+// December is at -07:00, the clock the user's own system shows.
+TEST(LocaleDateFormat, FollowsTheSystemsZoneRules)
+{
+    // 2026-12-13 06:38 UTC and 2026-11-01 09:30 UTC.
+    const RulesCase cases[] = {
+        { "2026f December", PinnedZones::k2026f, "America/Vancouver", 1797143880.0, "Dec 12, 2026", "11:38\u202FPM" },
+        { "2025b December", PinnedZones::k2025b, "America/Vancouver", 1797143880.0, "Dec 12, 2026", "10:38\u202FPM" },
+        { "2026f no change", PinnedZones::k2026f, "America/Vancouver", 1793525400.0, "Nov 1, 2026", "2:30\u202FAM" },
+        { "2025b changed", PinnedZones::k2025b, "America/Vancouver", 1793525400.0, "Nov 1, 2026", "1:30\u202FAM" },
+        { "POSIX rules", PinnedZones::k2025b, "PST8PDT,M3.2.0,M11.1.0", 1797143880.0, "Dec 12, 2026", "10:38\u202FPM" },
+    };
+    LocaleDateFormat::SetLocale("en_US");
+    for (const RulesCase& c : cases) {
+        PinnedZones::ScopedZoneRules tz(c.rules, c.zone);
+        EXPECT_EQ(LocaleDateFormat::MediumDate(c.instant), c.medium) << c.name;
+        EXPECT_EQ(LocaleDateFormat::ShortTime(c.instant), c.shortTime) << c.name;
+    }
 }
 
 class FoldersTest : public testing::Test {

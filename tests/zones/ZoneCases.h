@@ -1,6 +1,6 @@
 // The time zones and locales the program is checked under, and checks that do
 // not go through Qt: the C library's local calendar for "the first instant of
-// a day", and an ICU formatter given the zone by name.
+// a day", and an ICU formatter laying out the C library's wall clock.
 //
 // The zones: Vancouver (the atlas's own), UTC, St. John's (-3:30), Lord Howe
 // (a 30-minute daylight shift), Kiritimati (+14) and Havana (its clocks jump
@@ -20,7 +20,7 @@
 #include <string>
 #include <unicode/datefmt.h>
 #include <unicode/locid.h>
-#include <unicode/timezone.h>
+#include <unicode/simpletz.h>
 #include <unicode/unistr.h>
 #include <vector>
 
@@ -69,15 +69,23 @@ inline std::vector<QDate> ChangeDays()
 
 enum class IcuStyle { MediumDate, ShortDate, ShortTime };
 
-// An instant formatted by ICU with the zone given by name, not read from TZ.
+// An instant laid out by ICU in a locale's style, as the wall clock the C
+// library gives for it in `zone` (ICU's own zone rules may be older than the
+// machine's, so they never decide the fields).
 inline std::string IcuText(IcuStyle style, const char* zone, const char* locale, qint64 msecsSince1970)
 {
+    std::tm local {};
+    {
+        ScopedTimeZone inZone { zone };
+        const std::time_t t = static_cast<std::time_t>(msecsSince1970 / 1000);
+        localtime_r(&t, &local);
+    }
     const icu::Locale where(locale);
     std::unique_ptr<icu::DateFormat> format(style == IcuStyle::ShortTime
             ? icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, where)
             : icu::DateFormat::createDateInstance(
                 style == IcuStyle::MediumDate ? icu::DateFormat::kMedium : icu::DateFormat::kShort, where));
-    format->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zone)));
+    format->adoptTimeZone(new icu::SimpleTimeZone(static_cast<int32_t>(local.tm_gmtoff * 1000), "local"));
     icu::UnicodeString text;
     format->format(static_cast<UDate>(msecsSince1970), text);
     std::string utf8;
