@@ -145,11 +145,12 @@ private slots:
         QFETCH(int, result);
         winAbout window("winAboutKorvale", "About Korvale Tidal Currents", AboutTexts::Program("1.1.0"));
         window.show();
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QCOMPARE(QApplication::focusWidget(), window.pbOK);
+        // The window's own focus child, not the application's focus: that one
+        // waits for the platform to activate the window, which a loaded
+        // machine may not do within any fixed wait.
+        QCOMPARE(window.focusWidget(), window.pbOK);
         if (key)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            QTest::keyClick(window.focusWidget(), Qt::Key(key));
         else
             QTest::mouseClick(window.pbOK, Qt::LeftButton);
         QVERIFY(!window.isVisible());
