@@ -10,7 +10,6 @@ bash scripts/install-deps.sh
 jobs=$(nproc)
 cmake -S . -B build/official-table -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKORVALE_TIDE_TABLE=official -DKORVALE_BUILD_BENCH=OFF >/dev/null
-cmake --build build/official-table -j "$jobs" --target official_tide_table_tests cli_tests main_logic_tests \
-  winMain_tests app_tests
+cmake --build build/official-table -j "$jobs" --target official_tide_table_tests cli_tests app_tests
 QT_QPA_PLATFORM=offscreen ctest --test-dir build/official-table -L table-period \
   --no-tests=error --output-on-failure -j "$jobs"

@@ -39,7 +39,7 @@ protected:
 
     ScopedTimeZone zone {"America/Vancouver"};
     PdfTest::TempHome home;
-    PdfTest::EmbeddedTable table;
+    PdfTest::PublishedTable table;
 };
 
 int64_t chartAt(const QDateTime& dayStart, int hour)
