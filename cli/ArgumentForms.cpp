@@ -59,7 +59,8 @@ bool AsksForWindows(const std::vector<std::string>& arguments)
             return false;
         if (optionsAlone().count(*name))
             continue;
-        if (name->find('=') != std::string::npos && optionsWithEquals().count(nameBeforeEquals(*name)))
+        if (name->find('=') != std::string::npos && name->back() != '='
+            && optionsWithEquals().count(nameBeforeEquals(*name)))
             continue;
         if (!optionsWithValue().count(*name) || i + 1 == arguments.size())
             return false;

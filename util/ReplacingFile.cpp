@@ -49,15 +49,14 @@ ReplacingFile::ReplacingFile(std::string path)
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         temporary_ = stem + randomSuffix() + ".part";
         // 0666 less the umask: the finished file gets the user's usual permissions.
-        PendingPart::Track(temporary_.c_str());
         fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ < 0 && errno != EEXIST)
             fail(errno, "Cannot create a file in the folder " + folderOf(path_));
     }
-    if (fd_ < 0) {
-        PendingPart::Clear();
+    if (fd_ < 0)
         fail(EEXIST, "Cannot find a free temporary name beside " + path_);
-    }
+    // Only a file this object created (O_EXCL) is ever removed on a signal.
+    PendingPart::Track(temporary_.c_str());
 }
 
 ReplacingFile::~ReplacingFile()
