@@ -19,9 +19,9 @@
 #include "UsageText.h"
 #include "ZoneCheck.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <unistd.h>
 
 namespace CommandLine {
 
@@ -107,8 +107,10 @@ int Main(int argc, char* argv[], const std::string& version)
     StandardOutput::HoldClosedStreams();
     InterruptCleanup::RemovePartFilesOnSignals();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const int status = Run(arguments, version, std::cout, std::cerr);
-    return StandardOutput::CheckedStatus(status, std::cout, stdout, std::cerr);
+    StandardOutput::CheckedBuffer buffer(STDOUT_FILENO);
+    std::ostream out(&buffer);
+    const int status = Run(arguments, version, out, std::cerr);
+    return StandardOutput::CheckedStatus(status, out, buffer, std::cerr);
 }
 
 } // namespace CommandLine

@@ -3,6 +3,7 @@
 #include "PendingPart.h"
 
 #include <csignal>
+#include <initializer_list>
 
 namespace InterruptCleanup {
 
@@ -24,12 +25,12 @@ void RemovePartFilesOnSignals()
     action.sa_handler = removeAndEnd;
     action.sa_flags = SA_RESETHAND;
     sigemptyset(&action.sa_mask);
-    for (const int signal : { SIGINT, SIGTERM, SIGHUP, SIGPIPE }) {
+    for (const int number : { SIGINT, SIGTERM, SIGHUP, SIGPIPE }) {
         struct sigaction before {};
         // A signal the caller ignores ("nohup", a shell's background job) stays ignored.
-        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
+        if (sigaction(number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
             continue;
-        sigaction(signal, &action, nullptr);
+        sigaction(number, &action, nullptr);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <initializer_list>
 #include <unistd.h>
 
 namespace StandardOutput {
@@ -21,18 +22,56 @@ void HoldClosedStreams()
     }
 }
 
-int CheckedStatus(int status, std::ostream& out, std::FILE* file, std::ostream& err)
+CheckedBuffer::CheckedBuffer(int fd)
+    : fd_(fd)
 {
-    errno = 0;
+    setp(bytes_.data(), bytes_.data() + bytes_.size());
+}
+
+CheckedBuffer::~CheckedBuffer()
+{
+    drain();
+}
+
+bool CheckedBuffer::drain()
+{
+    const char* at = pbase();
+    while (error_ == 0 && at < pptr()) {
+        const ssize_t written = ::write(fd_, at, static_cast<size_t>(pptr() - at));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            error_ = written < 0 ? errno : EIO;
+        else
+            at += written;
+    }
+    setp(bytes_.data(), bytes_.data() + bytes_.size());
+    return error_ == 0;
+}
+
+CheckedBuffer::int_type CheckedBuffer::overflow(int_type c)
+{
+    if (!drain())
+        return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+        *pptr() = traits_type::to_char_type(c);
+        pbump(1);
+    }
+    return traits_type::not_eof(c);
+}
+
+int CheckedBuffer::sync()
+{
+    return drain() ? 0 : -1;
+}
+
+int CheckedStatus(int status, std::ostream& out, const CheckedBuffer& buffer, std::ostream& err)
+{
     out.flush();
-    int error = errno;
-    const bool streamFailed = !out;
-    if (std::fflush(file) != 0 && error == 0)
-        error = errno;
-    if (!streamFailed && !std::ferror(file))
+    if (buffer.Error() == 0 && out)
         return status;
-    err << "korvale-current: cannot write the answer to standard output: " << std::strerror(error ? error : EIO)
-        << "\n";
+    err << "korvale-current: cannot write the answer to standard output: "
+        << std::strerror(buffer.Error() ? buffer.Error() : EIO) << "\n";
     return 1;
 }
 

@@ -29,11 +29,12 @@ the dialog. The files go to DIR (default: the Desktop; created when missing
 and its parent exists), and the path of each one is printed. No file is
 replaced: when a page's name is taken, the page gets the same name with -2
 (or the next free number up to -99) before TideCurrent.pdf, and its line
-ends with "(NAME is taken)".
+says which NAME is taken.
 An option's value may also follow it after "=", as in --days=7.
 
-Exit status: 0 success; 1 the answer is not available (outside the tide table)
-or a file cannot be written; 2 a usage error.
+Exit status: 0 success; 1 the answer is not available (outside the tide table),
+a file cannot be written or standard output did not take the answer; 2 a usage
+error.
 )";
 }
 

@@ -113,6 +113,14 @@ TEST_P(CommandLineTable, PrintsExactlyThisAndWritesNothing)
     EXPECT_EQ(home.Written(), std::vector<fs::path>());
 }
 
+std::string repeated(const std::string& text, int times)
+{
+    std::string all;
+    for (int i = 0; i < times; ++i)
+        all += text;
+    return all;
+}
+
 std::vector<LineCase> cases()
 {
     return {
@@ -211,24 +219,21 @@ std::vector<LineCase> cases()
         { "echo_valid_utf8", "America/Vancouver", { "--grid", "--days", "zwölf" }, "",
             "korvale-current: --days takes a number of days from 1 to 366, not 'zwölf'" + kSeeHelp, 2 },
         { "echo_long_argument", "America/Vancouver", { "--frob-" + std::string(200, 'x') }, "",
-            "korvale-current: unknown option '--frob-" + std::string(54, 'x') + "…'" + kSeeHelp, 2 },
-        { "echo_long_escapes", "America/Vancouver", { "--pdf", "2026-06-01", "2026-06-10", std::string(30, '\t') },
-            "", "korvale-current: extra value '" + [] {
-                std::string tabs;
-                for (int i = 0; i < 30; ++i)
-                    tabs += "\\t";
-                return tabs;
-            }() + "'" + kSeeHelp,
-            2 },
+            "korvale-current: unknown option '--frob-" + std::string(53, 'x') + "…'" + kSeeHelp, 2 },
+        // Escapes count by the characters they show: 30 of 31 tabs fit.
+        { "echo_long_escapes", "America/Vancouver", { "--pdf", "2026-06-01", "2026-06-10", std::string(31, '\t') },
+            "", "korvale-current: extra value '" + repeated("\\t", 30) + "…' after --pdf" + kSeeHelp, 2 },
         // A TZ the C library cannot read means UTC; said once, and the answer follows.
         { "zone_unknown", "Nowhere/Atlantis", { "--explain", "2021-06-01 07:02" },
             "instant: 2021-06-01 07:02 +00:00\nchart: 30\nslack: 2021-06-01 07:02 +00:00 high water\nnext: 2021-06-01 "
             "13:27 +00:00 low water\nrange: -1.54\ngroup: falling medium\nelapsed: 0\nband: under 0.5 h\n",
             "korvale-current: TZ 'Nowhere/Atlantis' names no known time zone; using UTC\n", 0 },
         { "zone_posix_rule", "PST8PDT,M3.2.0,M11.1.0", { "--chart", "2021-06-01 00:32" }, "31\n", "", 0 },
-        { "zone_unknown_usage_error", ":Mars/Olympus", { "--grid", "--days", "0" },
-            "", "korvale-current: TZ ':Mars/Olympus' names no known time zone; using UTC\n"
-                "korvale-current: --days takes a number of days from 1 to 366, not '0'" + kSeeHelp, 2 },
+        { "zone_unknown_outside_table", ":Mars/Olympus", { "--chart", "2021-06-01 07:01" }, "",
+            "korvale-current: TZ ':Mars/Olympus' names no known time zone; using UTC\n"
+            "korvale-current: 2021-06-01 07:01 +00:00 is outside the tide table, which gives charts from "
+                + kPeriod + "\n",
+            1 },
         { "plain_word", "America/Vancouver", { "chart" }, "", "korvale-current: 'chart' is not an option" + kSeeHelp,
             2 },
         { "extra_value", "America/Vancouver", { "--chart", "now", "extra" }, "",
@@ -303,8 +308,9 @@ std::vector<LineCase> cases()
     };
 }
 
-// Where the table compiled in ends: its last usable minute (a high water,
-// so chart 30 or the chart after a large rise) and the minute after it.
+// Where the table compiled in ends: its last usable minute, the minute after
+// it and the last days the date range dialog offers. The charts are those the
+// table's text gives (tests/install/ChartFromTideText.cpp reads them).
 std::vector<LineCase> tableEndCases()
 {
     const std::string pdfFirstTooLate = "korvale-current: the first day %s is outside the days the tide table covers "
@@ -344,12 +350,12 @@ std::vector<LineCase> tableEndCases()
     };
 #else
     return {
-        { "chart_last_usable_minute", "America/Vancouver", { "--chart", "2036-01-01 08:36Z" }, "LASTCHART\n", "", 0 },
+        { "chart_last_usable_minute", "America/Vancouver", { "--chart", "2036-01-01 08:36Z" }, "1\n", "", 0 },
         { "chart_after_table", "America/Vancouver", { "--chart", "2036-01-01T08:37Z" }, "",
             "korvale-current: 2036-01-01 00:37 -08:00 is outside the tide table, which gives charts from " + kPeriod
                 + "\n",
             1 },
-        { "chart_past_2027", "America/Vancouver", { "--chart", "2030-01-01T00:00Z" }, "CHART2030\n", "", 0 },
+        { "chart_past_2027", "America/Vancouver", { "--chart", "2030-01-01T00:00Z" }, "25\n", "", 0 },
         { "pdf_first_after_latest", "America/Vancouver", { "--pdf", "2035-12-03", "2035-12-10" }, "",
             firstTooLate("2035-12-03"), 1 },
         { "pdf_last_after_latest", "America/Vancouver", { "--pdf", "2035-12-01", "2036-01-01" }, "",

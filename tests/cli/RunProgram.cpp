@@ -1,6 +1,7 @@
 #include "RunProgram.h"
 
 #include <csignal>
+#include <initializer_list>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -54,8 +55,8 @@ int StartProgram(const std::vector<std::string>& arguments, const ProgramEnviron
     const pid_t child = fork();
     if (child == 0) {
         // As a terminal's shell starts it, whatever this test run ignores.
-        for (const int signal : { SIGINT, SIGTERM, SIGHUP, SIGPIPE })
-            std::signal(signal, SIG_DFL);
+        for (const int number : { SIGINT, SIGTERM, SIGHUP, SIGPIPE })
+            std::signal(number, SIG_DFL);
         if (outFd >= 0)
             dup2(outFd, STDOUT_FILENO);
         else
