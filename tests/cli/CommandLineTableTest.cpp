@@ -534,6 +534,7 @@ TEST_P(OutputFolders, PagesGoThere)
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "");
     const std::vector<fs::path> written = home.Written();
+    ASSERT_FALSE(written.empty());
     const fs::path page = written.back();
     EXPECT_EQ(page.parent_path(), fs::path(home.Substitute(folder)));
     EXPECT_EQ(result.out, page.string() + "\n");
