@@ -212,8 +212,11 @@ private slots:
         } else {
             setenv("XDG_DATA_HOME", "/proc/korvale-cannot-be-made", 1);
         }
+        // Four weeks the published table covers, whichever table the build carries.
+        Clock::SetSource([] { return Clock::Instant(std::chrono::sys_days(std::chrono::year(2026) / 7 / 1)); });
         App app;
         const auto window = StartUp::Run(app);
+        Clock::SetSource({});
         unsetenv("XDG_DATA_HOME");
         QVERIFY(window->isVisible());
         const auto& messages = recording->recorder.messages;
