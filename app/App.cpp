@@ -22,12 +22,15 @@ void App::Event_Open()
 
 void App::Event_Open(std::string_view tideText)
 {
+    // Nothing is ever written into the folder, so a home that cannot take it
+    // (read-only, full) is reported and the help and the table load all the same.
     localGuard(Place::appOpen(), [&] {
         appSupportFolder = StandardFolders::AppData() + "/KorvaleCurrent";
-        // Found and left alone on later runs; nothing is ever written into it.
+        // Found and left alone on later runs.
         if (!std::filesystem::is_directory(appSupportFolder))
             std::filesystem::create_directories(appSupportFolder);
-
+    });
+    localGuard(Place::appOpen(), [&] {
         Help::FillDictionaryFromHELP_TEXT();
 
         tideData = std::make_shared<Int1Dou1Array>();

@@ -25,9 +25,11 @@ public:
 
     // The opening event: makes sure the application-data folder exists, fills
     // the help dictionary and loads the compiled-in tide text. A failure shows
-    // the "Oops! App.Open" message box and skips the steps after it. Chart
-    // selection is given the table only once it has loaded in full, so a
-    // broken text gives "-1" charts rather than wrong ones.
+    // the "Oops! App.Open" message box; a folder that cannot be made is
+    // reported and the help and the table load all the same, while a failure
+    // while loading skips the steps after it. Chart selection is given the
+    // table only once it has loaded in full, so a broken text gives "-1"
+    // charts rather than wrong ones.
     void Event_Open();
     // The same with another tide text.
     void Event_Open(std::string_view tideText);

@@ -1,6 +1,7 @@
 // Korvale Current: the CHART # of the tidal-current atlas of the Juan de Fuca
-// Strait and the Strait of Georgia for any moment from June 2021 to May 2027.
+// Strait and the Strait of Georgia for any moment of its tide table.
 #include "App.h"
+#include "ArgumentForms.h"
 #include "AtomicFile.h"
 #include "CommandLine.h"
 #include "FileTools.h"
@@ -14,12 +15,19 @@
 
 #include <QApplication>
 
+#include <iostream>
+
 int main(int argc, char* argv[])
 {
     // The command line answers before any window or display is touched.
     if (CommandLine::IsCommand(argc, argv)) {
         LocaleStartup::ApplyFromEnvironment();
         return CommandLine::Main(argc, argv, KORVALE_VERSION);
+    }
+    // Without a display the toolkit would abort; say what works instead.
+    if (!ArgumentForms::WindowsHaveADisplay(std::vector<std::string>(argv + 1, argv + argc))) {
+        std::cerr << ArgumentForms::NoDisplayMessage() << "\n";
+        return 1;
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvale Current"));

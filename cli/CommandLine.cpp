@@ -1,21 +1,27 @@
 #include "CommandLine.h"
 
+#include "ArgumentForms.h"
 #include "ChartAnswers.h"
 #include "Clock.h"
 #include "CommandErrors.h"
 #include "EmbeddedTexts.h"
 #include "GridTsv.h"
+#include "InterruptCleanup.h"
 #include "LocalDays.h"
+#include "OutputFolder.h"
 #include "PdfCommand.h"
 #include "Request.h"
 #include "StandardFolders.h"
+#include "StandardOutput.h"
 #include "TideCurrent.h"
 #include "TideTable.h"
 #include "TimeTexts.h"
 #include "UsageText.h"
+#include "ZoneCheck.h"
 
-#include <filesystem>
+#include <cstdlib>
 #include <iostream>
+#include <unistd.h>
 
 namespace CommandLine {
 
@@ -33,12 +39,7 @@ QDate today()
 
 std::string outputFolder(const Request& request)
 {
-    if (!request.output)
-        return StandardFolders::Desktop();
-    std::error_code error;
-    if (!std::filesystem::is_directory(*request.output, error))
-        throw UsageError("--output '" + *request.output + "' is not a folder");
-    return *request.output;
+    return request.output ? OutputFolder::Checked(*request.output) : StandardFolders::Desktop();
 }
 
 // Reads and checks every argument before anything is written.
@@ -68,7 +69,7 @@ void answer(const Request& request, const std::string& version, std::ostream& ou
         const QDate last = TimeTexts::ParseDay(*request.to, "TO");
         if (first > last)
             throw UsageError("FROM " + *request.from + " is after TO " + *request.to);
-        PdfCommand::Write(first, last, outputFolder(request), out, err);
+        PdfCommand::Write(first, last, outputFolder(request), request.output.has_value(), out, err);
         return;
     }
     }
@@ -78,17 +79,16 @@ void answer(const Request& request, const std::string& version, std::ostream& ou
 
 bool IsCommand(int argc, char* argv[])
 {
-    if (argc < 2)
-        return false;
-    const std::string first = argv[1];
-    const bool toolkitOption = first.size() > 1 && first[0] == '-' && first[1] != '-';
-    return !toolkitOption;
+    return !ArgumentForms::AsksForWindows(std::vector<std::string>(argv + 1, argv + argc));
 }
 
 int Run(const std::vector<std::string>& arguments, const std::string& version, std::ostream& out, std::ostream& err)
 {
     try {
-        const Request request = Parse(arguments);
+        const Request request = Parse(ArgumentForms::Expanded(arguments));
+        if (request.command != Command::Help && request.command != Command::Version)
+            if (const auto note = ZoneCheck::UnknownZoneNote(std::getenv("TZ")))
+                err << "korvale-current: " << *note << "\n";
         if (!TideCurrent::Table())
             TideCurrent::UseTable(TideTable::Load(TIDE_TEXT));
         answer(request, version, out, err);
@@ -104,8 +104,13 @@ int Run(const std::vector<std::string>& arguments, const std::string& version, s
 
 int Main(int argc, char* argv[], const std::string& version)
 {
+    StandardOutput::HoldClosedStreams();
+    InterruptCleanup::RemovePartFilesOnSignals();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    return Run(arguments, version, std::cout, std::cerr);
+    StandardOutput::CheckedBuffer buffer(STDOUT_FILENO);
+    std::ostream out(&buffer);
+    const int status = Run(arguments, version, out, std::cerr);
+    return StandardOutput::CheckedStatus(status, out, buffer, std::cerr);
 }
 
 } // namespace CommandLine

@@ -10,8 +10,8 @@
 namespace CommandLine {
 
 // True when the arguments ask for the command line rather than the windows:
-// any argument at all, except the toolkit's own single-dash options
-// ("-platform xcb") that the desktop program has always taken.
+// any argument at all, except the toolkit's own options ("-platform xcb",
+// "--style Fusion") that the desktop program takes.
 bool IsCommand(int argc, char* argv[]);
 
 // Answers `arguments` (those after the program's name) with the program's
@@ -19,7 +19,9 @@ bool IsCommand(int argc, char* argv[]);
 // not written, 2 a usage error (nothing written then).
 int Run(const std::vector<std::string>& arguments, const std::string& version, std::ostream& out, std::ostream& err);
 
-// Run() on the process's arguments and standard streams.
+// Run() on the process's arguments and standard streams; an answer standard
+// output did not take is a failure (1), and a file being written when a
+// signal stops the run is removed.
 int Main(int argc, char* argv[], const std::string& version);
 
 } // namespace CommandLine

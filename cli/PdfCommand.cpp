@@ -3,6 +3,7 @@
 #include "ChartTablePdf.h"
 #include "CommandErrors.h"
 #include "DateRangeLimits.h"
+#include "OutputFolder.h"
 #include "TideCurrent.h"
 #include "TimeTexts.h"
 
@@ -20,7 +21,8 @@ void requireWithin(const QDateTime& day, const QDateTime& earliest, const QDateT
 
 } // namespace
 
-void Write(const QDate& first, const QDate& last, const std::string& folder, std::ostream& out, std::ostream& err)
+void Write(const QDate& first, const QDate& last, const std::string& folder, bool createFolder, std::ostream& out,
+    std::ostream& err)
 {
     const auto table = TideCurrent::Table();
     if (!table)
@@ -29,13 +31,24 @@ void Write(const QDate& first, const QDate& last, const std::string& folder, std
     QDateTime lastDay = DateRangeLimits::DayStart(last);
     requireWithin(firstDay, DateRangeLimits::EarliestDay(), DateRangeLimits::LatestFirstDay(*table), "first");
     requireWithin(lastDay, DateRangeLimits::EarliestDay(), DateRangeLimits::LatestLastDay(*table), "last");
+    // The dialog's rule counts seconds, so on a weekend the clocks shorten it
+    // "moves" the last day to the day it already is; only a new day is news.
     if (const auto moved = DateRangeLimits::LastDayFor(firstDay, lastDay)) {
+        if (moved->date() != lastDay.date())
+            err << "korvale-current: the last day moves to " << TimeTexts::DayText(moved->date())
+                << ", two days after the first, as the date range dialog keeps it\n";
         lastDay = *moved;
-        err << "korvale-current: the last day moves to " << TimeTexts::DayText(lastDay.date())
-            << ", two days after the first, as the date range dialog keeps it\n";
     }
+    if (createFolder)
+        OutputFolder::Create(folder);
     ChartTablePdf::Options options = ChartTablePdf::ProgramOptions(folder);
-    options.saved = [&out](const std::string& path) { out << path << "\n" << std::flush; };
+    options.keepExistingFiles = true;
+    options.saved = [&out](const std::string& path, const std::string& takenName) {
+        out << path;
+        if (!takenName.empty())
+            out << " (" << takenName << " is taken)";
+        out << "\n" << std::flush;
+    };
     ChartTablePdf::WritePages(firstDay, lastDay, options);
 }
 

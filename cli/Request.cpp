@@ -1,5 +1,6 @@
 #include "Request.h"
 
+#include "ArgumentEcho.h"
 #include "CommandErrors.h"
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 namespace CommandLine {
 
 namespace {
+
+using ArgumentEcho::Echoed;
 
 const std::map<std::string, Command>& commands()
 {
@@ -28,12 +31,12 @@ bool isOption(const std::string& argument)
 {
     if (commands().count(option))
         throw UsageError(option + " and " + command + " cannot be used together");
-    throw UsageError("unknown option '" + option + "'");
+    throw UsageError("unknown option '" + Echoed(option) + "'");
 }
 
 [[noreturn]] void extraValue(const std::string& value, const std::string& command)
 {
-    throw UsageError("extra value '" + value + "' after " + command);
+    throw UsageError("extra value '" + Echoed(value) + "' after " + command);
 }
 
 // Arguments after the command: its option values and its plain values.
@@ -87,7 +90,7 @@ int days(const std::string& text)
     const int n = std::regex_match(text, digits) ? std::stoi(text) : 0;
     if (n < 1 || n > kMaxGridDays)
         throw UsageError(
-            "--days takes a number of days from 1 to " + std::to_string(kMaxGridDays) + ", not '" + text + "'");
+            "--days takes a number of days from 1 to " + std::to_string(kMaxGridDays) + ", not '" + Echoed(text) + "'");
     return n;
 }
 
@@ -101,8 +104,8 @@ Request Parse(const std::vector<std::string>& arguments)
     const auto found = commands().find(command);
     if (found == commands().end()) {
         if (isOption(command))
-            throw UsageError("unknown option '" + command + "'");
-        throw UsageError("'" + command + "' is not an option");
+            throw UsageError("unknown option '" + Echoed(command) + "'");
+        throw UsageError("'" + Echoed(command) + "' is not an option");
     }
     Request request;
     request.command = found->second;

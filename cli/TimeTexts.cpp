@@ -1,5 +1,6 @@
 #include "TimeTexts.h"
 
+#include "ArgumentEcho.h"
 #include "Clock.h"
 #include "CommandErrors.h"
 #include "LocalWallTime.h"
@@ -13,6 +14,7 @@ namespace TimeTexts {
 
 namespace {
 
+using ArgumentEcho::Echoed;
 using CommandLine::UsageError;
 using LocalWallTime::WallTime;
 
@@ -49,10 +51,12 @@ std::string wallText(const WallTime& wall, bool withSeconds)
         + clockText(wall.hour, wall.minute, wall.second, withSeconds);
 }
 
+// The calendar of the days has no year 0, for a time as for a day.
 bool validDate(int year, int month, int day)
 {
     using namespace std::chrono;
-    return year_month_day { std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+    return year >= 1
+        && year_month_day { std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
         std::chrono::day(static_cast<unsigned>(day)) }
         .ok();
 }
@@ -90,7 +94,7 @@ int64_t localInstant(const WallTime& wall, const std::string& text)
     // The wall clock just before the jump, and where it jumps to.
     const WallTime from = utcWall(gap.at + gap.offsetBefore);
     const WallTime to = utcWall(gap.at + gap.offsetAfter);
-    throw UsageError("'" + text + "' does not exist in " + zoneName() + ": the clocks go from "
+    throw UsageError("'" + Echoed(text) + "' does not exist in " + Echoed(zoneName()) + ": the clocks go from "
         + clockText(from.hour, from.minute, 0, false) + " " + offsetText(gap.offsetBefore) + " to "
         + clockText(to.hour, to.minute, 0, false) + " " + offsetText(gap.offsetAfter) + " on "
         + dateText(from.year, from.month, from.day));
@@ -106,7 +110,7 @@ int64_t ParseWhen(const std::string& text)
         R"((\d{4})-(\d{2})-(\d{2})[ T](\d{2}):(\d{2})(?::(\d{2}))?(Z|([+-])(\d{2}):(\d{2}))?)");
     std::smatch m;
     if (!std::regex_match(text, m, form))
-        throw UsageError("'" + text + "' is not a time: " + kWhenForms);
+        throw UsageError("'" + Echoed(text) + "' is not a time: " + kWhenForms);
     const WallTime wall { number(m[1]), number(m[2]), number(m[3]), number(m[4]), number(m[5]),
         m[6].matched ? number(m[6]) : 0 };
     if (!validDate(wall.year, wall.month, wall.day))
@@ -130,9 +134,8 @@ QDate ParseDay(const std::string& text, const std::string& what)
     static const std::regex form(R"((\d{4})-(\d{2})-(\d{2}))");
     std::smatch m;
     if (!std::regex_match(text, m, form))
-        throw UsageError(what + " '" + text + "' is not a date: use YYYY-MM-DD");
+        throw UsageError(what + " '" + Echoed(text) + "' is not a date: use YYYY-MM-DD");
     const int year = number(m[1]), month = number(m[2]), day = number(m[3]);
-    // The calendar of the days has no year 0.
     const QDate date(year, month, day);
     if (!validDate(year, month, day) || !date.isValid())
         throw UsageError("no such date: " + text);

@@ -12,7 +12,7 @@ std::string Help()
   korvale-current --explain [WHEN]         why that chart: the tide phase behind it
   korvale-current --grid [FROM] [--days N] hourly chart numbers as TSV, as the four-week grid shows them
   korvale-current --pdf FROM TO [--output DIR]   the PDF pages for that range, as "Print PDF" writes them
-  korvale-current --help | --version
+  korvale-current --help | --version       also -h and -V
 
 WHEN is now, or a date and time YYYY-MM-DD HH:MM[:SS] or YYYY-MM-DDTHH:MM[:SS],
 optionally followed by Z or an offset +HH:MM or -HH:MM. Without one it is local
@@ -25,11 +25,16 @@ falling), group, elapsed (minutes since slack) and band.
 (default: 28); -1 stands for an hour outside the tide table.
 --pdf: FROM and TO are dates YYYY-MM-DD within the days the date range dialog
 offers; a TO less than two days after FROM moves to two days after it, as in
-the dialog. The files go to DIR (default: the Desktop), and the path of each
-one is printed.
+the dialog. The files go to DIR (default: the Desktop; created when missing
+and its parent exists), and the path of each one is printed. No file is
+replaced: when a page's name is taken, the page gets the same name with -2
+(or the next free number up to -99) before TideCurrent.pdf, and its line
+says which NAME is taken.
+An option's value may also follow it after "=", as in --days=7.
 
-Exit status: 0 success; 1 the answer is not available (outside the tide table)
-or a file cannot be written; 2 a usage error.
+Exit status: 0 success; 1 the answer is not available (outside the tide table),
+a file cannot be written or standard output did not take the answer; 2 a usage
+error.
 )";
 }
 

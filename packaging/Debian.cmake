@@ -11,9 +11,9 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
        "Strait of Georgia applies at any moment, a four-week grid of hourly chart"
        "numbers, and writes them as PDF tables.")
 if(KORVALE_TIDE_TABLE STREQUAL "2035")
-  string(APPEND CPACK_PACKAGE_DESCRIPTION "\nLong-life edition: its tide table runs from June 2021 to the end of 2035.")
+  string(APPEND CPACK_PACKAGE_DESCRIPTION "\nIts tide table runs from June 2021 to the end of 2035.")
 elseif(KORVALE_TIDE_TABLE STREQUAL "official")
-  string(APPEND CPACK_PACKAGE_DESCRIPTION "\nIts tide table runs from June 2021 to 28 May 2027.")
+  string(APPEND CPACK_PACKAGE_DESCRIPTION "\nIts tide table, the published one alone, runs from June 2021 to 28 May 2027.")
 endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)

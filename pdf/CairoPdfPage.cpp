@@ -9,6 +9,7 @@
 #include <exception>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
 
 namespace {
 
@@ -97,10 +98,12 @@ void setInfo(cairo_surface_t* surface, const PdfInfo& info)
 
 namespace CairoPdfPage {
 
-void Save(const std::string& path, double width, double height, const PdfInfo& info, PdfFonts& fonts,
-    const std::function<void(PageCanvas&)>& draw)
+namespace {
+
+// Draws the page into `file`'s hidden temporary file, complete.
+void render(ReplacingFile& file, const std::string& path, double width, double height, const PdfInfo& info,
+    PdfFonts& fonts, const std::function<void(PageCanvas&)>& draw)
 {
-    ReplacingFile file(path);
     Sink sink {file, nullptr};
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
         cairo_pdf_surface_create_for_stream(&Sink::write, &sink, width, height));
@@ -114,7 +117,31 @@ void Save(const std::string& path, double width, double height, const PdfInfo& i
     }
     cairo_surface_finish(surface.get());
     check(cairo_surface_status(surface.get()), sink, path);
+}
+
+} // namespace
+
+void Save(const std::string& path, double width, double height, const PdfInfo& info, PdfFonts& fonts,
+    const std::function<void(PageCanvas&)>& draw)
+{
+    ReplacingFile file(path);
+    render(file, path, width, height, info, fonts, draw);
     file.Commit();
+}
+
+std::string SaveUnderFreeName(const std::function<std::string(int copy)>& pathOf, int copies, double width,
+    double height, const PdfInfo& info, PdfFonts& fonts, const std::function<void(PageCanvas&)>& draw)
+{
+    const std::string first = pathOf(1);
+    ReplacingFile file(first);
+    render(file, first, width, height, info, fonts, draw);
+    for (int copy = 1; copy <= copies; ++copy) {
+        const std::string path = copy == 1 ? first : pathOf(copy);
+        if (file.CommitIfFree(path))
+            return path;
+    }
+    throw std::system_error(std::make_error_code(std::errc::file_exists),
+        "Cannot save " + first + ": it and the next " + std::to_string(copies - 1) + " names for it are taken");
 }
 
 } // namespace CairoPdfPage

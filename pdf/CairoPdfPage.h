@@ -24,4 +24,10 @@ namespace CairoPdfPage {
 void Save(const std::string& path, double width, double height, const PdfInfo& info, PdfFonts& fonts,
     const std::function<void(PageCanvas&)>& draw);
 
+// The same, but never over an existing file: saved at the first of
+// pathOf(1) .. pathOf(copies), all in one folder, that no file holds; returns
+// that path. Throws std::system_error when every one is taken.
+std::string SaveUnderFreeName(const std::function<std::string(int copy)>& pathOf, int copies, double width,
+    double height, const PdfInfo& info, PdfFonts& fonts, const std::function<void(PageCanvas&)>& draw);
+
 } // namespace CairoPdfPage

@@ -30,9 +30,9 @@ void requireFolder(const std::string& folder)
 
 } // namespace
 
-std::string FileName(const std::string& stamp, int64_t page)
+std::string FileName(const std::string& stamp, int64_t page, int copy)
 {
-    return stamp + "pg" + std::to_string(page) + "TideCurrent.pdf";
+    return stamp + "pg" + std::to_string(page) + (copy > 1 ? "-" + std::to_string(copy) : "") + "TideCurrent.pdf";
 }
 
 Options ProgramOptions(const std::string& folder)
@@ -53,12 +53,18 @@ std::vector<std::string> WritePages(const QDateTime& firstDay, const QDateTime& 
     for (int64_t k = 1; k <= layout.pageCount; ++k) {
         const ChartPages::Page page = ChartPages::BuildPage(firstDay, layout, k, options.chartAt);
         const PageSheet sheet = PageSheets::SheetOf(page);
-        const std::string path = options.folder + "/" + FileName(options.stamp(), k);
-        CairoPdfPage::Save(path, PageRenderer::kPageWidth, PageRenderer::kPageHeight, infoFor(page), fonts,
-            [&](PageCanvas& canvas) { PageRenderer::Draw(sheet, canvas); });
+        const std::string stamp = options.stamp();
+        const auto pathOf = [&](int copy) { return options.folder + "/" + FileName(stamp, k, copy); };
+        const auto draw = [&](PageCanvas& canvas) { PageRenderer::Draw(sheet, canvas); };
+        std::string path = pathOf(1);
+        if (options.keepExistingFiles)
+            path = CairoPdfPage::SaveUnderFreeName(pathOf, kFreeNameCopies, PageRenderer::kPageWidth,
+                PageRenderer::kPageHeight, infoFor(page), fonts, draw);
+        else
+            CairoPdfPage::Save(path, PageRenderer::kPageWidth, PageRenderer::kPageHeight, infoFor(page), fonts, draw);
         saved.push_back(path);
         if (options.saved)
-            options.saved(path);
+            options.saved(path, path == pathOf(1) ? std::string() : FileName(stamp, k));
     }
     return saved;
 }

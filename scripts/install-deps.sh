@@ -17,7 +17,8 @@ packages=(
 run_only=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgl-dev
           libicu-dev libcairo2-dev fonts-dejavu-core fonts-liberation2)
 case "${1:-}" in
-  --run-only) packages=("${run_only[@]}") ;;
+  # Running also on a machine without a display, as the README advises: xvfb-run.
+  --run-only) packages=("${run_only[@]}" xvfb xauth) ;;
   # Building the Debian package: what running needs, and CPack's Debian tools.
   --package) packages=("${run_only[@]}" dpkg-dev fakeroot file) ;;
 esac

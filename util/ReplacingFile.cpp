@@ -1,9 +1,12 @@
 #include "ReplacingFile.h"
 
+#include "PendingPart.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <random>
+#include <stdio.h>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -52,6 +55,8 @@ ReplacingFile::ReplacingFile(std::string path)
     }
     if (fd_ < 0)
         fail(EEXIST, "Cannot find a free temporary name beside " + path_);
+    // Only a file this object created (O_EXCL) is ever removed on a signal.
+    PendingPart::Track(temporary_.c_str());
 }
 
 ReplacingFile::~ReplacingFile()
@@ -73,24 +78,61 @@ void ReplacingFile::Write(const void* data, size_t length)
     }
 }
 
-void ReplacingFile::Commit()
+void ReplacingFile::finishWriting()
 {
+    if (fd_ < 0) {
+        if (temporary_.empty())
+            fail(EBADF, "Nothing to save for " + path_);
+        return; // flushed and closed by an earlier attempt
+    }
     // On any failure the destructor removes the temporary file.
-    if (fd_ < 0)
-        fail(EBADF, "Nothing to save for " + path_);
     if (::fsync(fd_) != 0)
         fail(errno, "Cannot save " + path_);
     const int fd = std::exchange(fd_, -1);
     if (::close(fd) != 0)
         fail(errno, "Cannot save " + path_);
-    if (::rename(temporary_.c_str(), path_.c_str()) != 0)
-        fail(errno, "Cannot save " + path_);
+}
+
+void ReplacingFile::committed(const std::string& target) noexcept
+{
     temporary_.clear();
+    PendingPart::Clear();
     // Best effort: makes the rename itself durable.
-    if (const int folder = ::open(folderOf(path_).c_str(), O_RDONLY | O_CLOEXEC); folder >= 0) {
+    if (const int folder = ::open(folderOf(target).c_str(), O_RDONLY | O_CLOEXEC); folder >= 0) {
         ::fsync(folder);
         ::close(folder);
     }
+}
+
+void ReplacingFile::Commit()
+{
+    finishWriting();
+    if (::rename(temporary_.c_str(), path_.c_str()) != 0)
+        fail(errno, "Cannot save " + path_);
+    committed(path_);
+}
+
+bool ReplacingFile::CommitIfFree(const std::string& target)
+{
+    finishWriting();
+    if (::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        committed(target);
+        return true;
+    }
+    if (errno == EEXIST)
+        return false;
+    if (errno != EINVAL && errno != ENOSYS)
+        fail(errno, "Cannot save " + target);
+    // A file system without the no-replace rename: a hard link fails on a
+    // taken name just the same.
+    if (::link(temporary_.c_str(), target.c_str()) != 0) {
+        if (errno == EEXIST)
+            return false;
+        fail(errno, "Cannot save " + target);
+    }
+    ::unlink(temporary_.c_str());
+    committed(target);
+    return true;
 }
 
 void ReplacingFile::discard() noexcept
@@ -102,5 +144,6 @@ void ReplacingFile::discard() noexcept
     if (!temporary_.empty()) {
         ::unlink(temporary_.c_str());
         temporary_.clear();
+        PendingPart::Clear();
     }
 }

@@ -22,10 +22,20 @@ public:
     // Makes the new content the file at `path`; throws std::system_error.
     void Commit();
 
+    // Makes the new content the file at `target`, a path in the same folder,
+    // only when no file or folder holds that name, without a moment in which
+    // another writer could take it between look and rename. False when the
+    // name is taken; the content then waits for another name. Throws
+    // std::system_error on any other failure.
+    bool CommitIfFree(const std::string& target);
+
     const std::string& TemporaryPath() const { return temporary_; }
 
 private:
     void discard() noexcept;
+    // Flushes the content to disk and closes it, once.
+    void finishWriting();
+    void committed(const std::string& target) noexcept;
 
     std::string path_;
     std::string temporary_;

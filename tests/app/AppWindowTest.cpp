@@ -1,6 +1,8 @@
 // The menu bar and the start-up sequence, offscreen.
 #include "App.h"
 #include "AppTestSupport.h"
+#include "ChartGridModel.h"
+#include "ChartGridView.h"
 #include "Clock.h"
 #include "EditCommands.h"
 #include "LocaleDateFormat.h"
@@ -193,21 +195,46 @@ private slots:
         QVERIFY(recording->recorder.messages.empty());
     }
 
-    void aFailedStartStillOpensTheWindow()
+    void anUnwritableDataFolderStillGivesChartNumbers_data()
     {
-        std::filesystem::create_directories(home->appFolder().parent_path());
-        std::ofstream(home->appFolder()) << "not a folder";
+        QTest::addColumn<QString>("where");
+        QTest::newRow("a file where the folder belongs") << "file";
+        // Even root cannot make a folder there.
+        QTest::newRow("a data home in /proc") << "proc";
+    }
+
+    void anUnwritableDataFolderStillGivesChartNumbers()
+    {
+        QFETCH(QString, where);
+        if (where == "file") {
+            std::filesystem::create_directories(home->appFolder().parent_path());
+            std::ofstream(home->appFolder()) << "not a folder";
+        } else {
+            setenv("XDG_DATA_HOME", "/proc/korvale-cannot-be-made", 1);
+        }
+        // Four weeks the published table covers, whichever table the build carries.
+        Clock::SetSource([] { return Clock::Instant(std::chrono::sys_days(std::chrono::year(2026) / 7 / 1)); });
         App app;
         const auto window = StartUp::Run(app);
+        Clock::SetSource({});
+        unsetenv("XDG_DATA_HOME");
         QVERIFY(window->isVisible());
         const auto& messages = recording->recorder.messages;
-        QCOMPARE(std::count_if(
-                     messages.begin(), messages.end(), [](const RecordedMessage& m) { return m.kind == "MessageBox"; }),
-            1);
+        QCOMPARE(messages.size(), size_t(1));
         QVERIFY(messages[0].text.starts_with("Oops! App.Open\n"));
-        // Without a tide table the pickers report that they have no limits.
-        QCOMPARE(messages.size(), size_t(3));
         recording->recorder.messages.clear();
+        // The help and the table loaded all the same: the grid of today's
+        // four weeks holds chart numbers, and the help has its topics.
+        QVERIFY(Help::helpDict.has_value());
+        const ChartGridModel& grid = window->lbCurrentChart->Model();
+        int charts = 0;
+        for (int row = 0; row < 28; ++row)
+            for (int column = 1; column <= 24; ++column) {
+                bool number = false;
+                const int chart = grid.Cell(row, column).toInt(&number);
+                charts += number && chart >= 1 && chart <= 43;
+            }
+        QCOMPARE(charts, 28 * 24);
     }
 
     void helpItemsOpenTheirWindows()

@@ -1,6 +1,7 @@
 // The command line as a shell runs it, with no display: each row is one
 // command line with its exact standard output, standard error and exit
 // status. Every run gets a home with an empty Desktop, which must stay empty.
+#include "ArgumentForms.h"
 #include "PinnedZones.h"
 #include "RunProgram.h"
 #include "UsageText.h"
@@ -10,16 +11,38 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// The period of the table compiled in, and the last days the date range
+// dialog offers for it.
+#if KORVALE_OFFICIAL_TIDE_TABLE
 const std::string kPeriod = "2021-06-01 07:02 UTC to 2027-05-28 07:29 UTC";
+const std::string kLatestFirstDay = "2027-04-28";
+const std::string kLatestLastDay = "2027-05-27";
+#else
+const std::string kPeriod = "2021-06-01 07:02 UTC to 2036-01-01 08:36 UTC";
+const std::string kLatestFirstDay = "2035-12-02";
+const std::string kLatestLastDay = "2035-12-31";
+#endif
 const std::string kSeeHelp = "; see 'korvale-current --help'\n";
+const std::string kNoDisplay = ArgumentForms::NoDisplayMessage() + "\n";
+const std::string kVersion
+    = std::string("Korvale Current ") + KORVALE_VERSION + "\nTide table: Point Atkinson, charts from " + kPeriod + "\n";
+const std::string kGridHeader
+    = "date\t1A\t2A\t3A\t4A\t5A\t6A\t7A\t8A\t9A\t10A\t11A\t12P\t1P\t2P\t3P\t4P\t5P\t6P\t7P\t8P\t9P\t10P\t11P\t12A\n";
 
 struct LineCase {
     const char* name;
@@ -91,22 +114,33 @@ TEST_P(CommandLineTable, PrintsExactlyThisAndWritesNothing)
     EXPECT_EQ(home.Written(), std::vector<fs::path>());
 }
 
+std::string repeated(const std::string& text, int times)
+{
+    std::string all;
+    for (int i = 0; i < times; ++i)
+        all += text;
+    return all;
+}
+
 std::vector<LineCase> cases()
 {
     return {
-        { "version", "America/Vancouver", { "--version" },
-            std::string("Korvale Current ") + KORVALE_VERSION + "\nTide table: Point Atkinson, charts from " + kPeriod
-                + "\n",
-            "", 0 },
+        { "version", "America/Vancouver", { "--version" }, kVersion, "", 0 },
+        { "version_short", "America/Vancouver", { "-V" }, kVersion, "", 0 },
         { "help", "America/Vancouver", { "--help" }, UsageText::Help(), "", 0 },
+        { "help_short", "America/Vancouver", { "-h" }, UsageText::Help(), "", 0 },
+        { "lower_v_is_no_option", "America/Vancouver", { "-v" }, "",
+            "korvale-current: unknown option '-v'" + kSeeHelp, 2 },
+        // The windows, asked for without a display: one line, not the toolkit's abort.
+        { "windows_without_display", "America/Vancouver", {}, "", kNoDisplay, 1 },
+        { "toolkit_style_reaches_windows", "America/Vancouver", { "--style", "Fusion" }, "", kNoDisplay, 1 },
+        { "toolkit_options_reach_windows", "America/Vancouver",
+            { "--reverse", "--stylesheet", "FILE", "-style=Fusion", "--platform", "xcb" }, "", kNoDisplay, 1 },
+        { "toolkit_option_among_commands", "America/Vancouver", { "--chart", "now", "--style", "Fusion" }, "",
+            "korvale-current: unknown option '--style'" + kSeeHelp, 2 },
         { "chart_first_row", "America/Vancouver", { "--chart", "2021-06-01 07:02Z" }, "30\n", "", 0 },
         { "chart_before_table", "America/Vancouver", { "--chart", "2021-06-01 07:01Z" }, "",
             "korvale-current: 2021-06-01 00:01 -07:00 is outside the tide table, which gives charts from " + kPeriod
-                + "\n",
-            1 },
-        { "chart_last_usable_minute", "America/Vancouver", { "--chart", "2027-05-28 07:29Z" }, "30\n", "", 0 },
-        { "chart_after_table", "America/Vancouver", { "--chart", "2027-05-28T07:30Z" }, "",
-            "korvale-current: 2027-05-28 00:30 -07:00 is outside the tide table, which gives charts from " + kPeriod
                 + "\n",
             1 },
         { "chart_with_offset", "America/Vancouver", { "--chart", "2021-06-01T00:32-07:00" }, "31\n", "", 0 },
@@ -144,12 +178,12 @@ std::vector<LineCase> cases()
             "korvale-current: 2021-05-31 23:59 +00:00 is outside the tide table, which gives charts from " + kPeriod
                 + "\n",
             1 },
-        { "explain_last_usable_minute", "America/Vancouver", { "--explain", "2027-05-28 00:29" },
-            "instant: 2027-05-28 00:29 -07:00\nchart: 30\nslack: 2027-05-28 00:29 -07:00 high water\nnext: 2027-05-28 "
-            "07:21 -07:00 low water\nrange: -1.56\ngroup: falling medium\nelapsed: 0\nband: under 0.5 h\n",
-            "", 0 },
         { "no_such_date", "America/Vancouver", { "--chart", "2026-02-30T10:00" }, "",
             "korvale-current: no such date: 2026-02-30" + kSeeHelp, 2 },
+        { "chart_year_zero", "America/Vancouver", { "--chart", "0000-01-01 00:00" }, "",
+            "korvale-current: no such date: 0000-01-01" + kSeeHelp, 2 },
+        { "explain_year_zero_utc", "UTC", { "--explain", "0000-12-31T23:59Z" }, "",
+            "korvale-current: no such date: 0000-12-31" + kSeeHelp, 2 },
         { "no_hour_24", "America/Vancouver", { "--chart", "2026-07-01 24:00" }, "",
             "korvale-current: no such time of day: 24:00" + kSeeHelp, 2 },
         { "not_a_time", "America/Vancouver", { "--explain", "tomorrow" }, "",
@@ -166,8 +200,41 @@ std::vector<LineCase> cases()
             "korvale-current: no such offset: +25:00" + kSeeHelp, 2 },
         { "unknown_option", "America/Vancouver", { "--frob" }, "",
             "korvale-current: unknown option '--frob'" + kSeeHelp, 2 },
-        { "option_with_equals", "America/Vancouver", { "--chart=now" }, "",
-            "korvale-current: unknown option '--chart=now'" + kSeeHelp, 2 },
+        { "option_with_equals", "America/Vancouver", { "--chart=2021-06-01 07:02Z" }, "30\n", "", 0 },
+        { "options_with_equals", "America/Vancouver", { "--grid=2026-11-01", "--days=1" },
+            kGridHeader
+                + "2026-11-01\t26\t27\t28\t29\t1\t2\t3\t4\t5\t6\t7\t8\t37\t38\t39\t40\t41\t42\t16\t17\t18\t19\t31\t32\n",
+            "", 0 },
+        { "unknown_option_with_equals", "America/Vancouver", { "--frob=1" }, "",
+            "korvale-current: unknown option '--frob'" + kSeeHelp, 2 },
+        { "empty_value_after_equals", "America/Vancouver", { "--grid", "--days=" }, "",
+            "korvale-current: --days takes a number of days from 1 to 366, not ''" + kSeeHelp, 2 },
+        // An argument quoted in a message stays on one line a terminal shows as it is.
+        { "echo_control_characters", "America/Vancouver", { "--chart", "now\nextra\x1b[2J" }, "",
+            "korvale-current: 'now\\nextra\\x1B[2J' is not a time: use now, YYYY-MM-DD HH:MM[:SS] or "
+            "YYYY-MM-DDTHH:MM[:SS], optionally with Z or +HH:MM"
+                + kSeeHelp,
+            2 },
+        { "echo_invalid_utf8", "America/Vancouver", { "caf\xe9\xff" }, "",
+            "korvale-current: 'caf\\xE9\\xFF' is not an option" + kSeeHelp, 2 },
+        { "echo_valid_utf8", "America/Vancouver", { "--grid", "--days", "zwölf" }, "",
+            "korvale-current: --days takes a number of days from 1 to 366, not 'zwölf'" + kSeeHelp, 2 },
+        { "echo_long_argument", "America/Vancouver", { "--frob-" + std::string(200, 'x') }, "",
+            "korvale-current: unknown option '--frob-" + std::string(53, 'x') + "…'" + kSeeHelp, 2 },
+        // Escapes count by the characters they show: 30 of 31 tabs fit.
+        { "echo_long_escapes", "America/Vancouver", { "--pdf", "2026-06-01", "2026-06-10", std::string(31, '\t') },
+            "", "korvale-current: extra value '" + repeated("\\t", 30) + "…' after --pdf" + kSeeHelp, 2 },
+        // A TZ the C library cannot read means UTC; said once, and the answer follows.
+        { "zone_unknown", "Nowhere/Atlantis", { "--explain", "2021-06-01 07:02" },
+            "instant: 2021-06-01 07:02 +00:00\nchart: 30\nslack: 2021-06-01 07:02 +00:00 high water\nnext: 2021-06-01 "
+            "13:27 +00:00 low water\nrange: -1.54\ngroup: falling medium\nelapsed: 0\nband: under 0.5 h\n",
+            "korvale-current: TZ 'Nowhere/Atlantis' names no known time zone; using UTC\n", 0 },
+        { "zone_posix_rule", "PST8PDT,M3.2.0,M11.1.0", { "--chart", "2021-06-01 00:32" }, "31\n", "", 0 },
+        { "zone_unknown_outside_table", ":Mars/Olympus", { "--chart", "2021-06-01 07:01" }, "",
+            "korvale-current: TZ ':Mars/Olympus' names no known time zone; using UTC\n"
+            "korvale-current: 2021-06-01 07:01 +00:00 is outside the tide table, which gives charts from "
+                + kPeriod + "\n",
+            1 },
         { "plain_word", "America/Vancouver", { "chart" }, "", "korvale-current: 'chart' is not an option" + kSeeHelp,
             2 },
         { "extra_value", "America/Vancouver", { "--chart", "now", "extra" }, "",
@@ -195,30 +262,20 @@ std::vector<LineCase> cases()
         { "grid_extra_value", "America/Vancouver", { "--grid", "2026-07-01", "2026-07-02" }, "",
             "korvale-current: extra value '2026-07-02' after --grid" + kSeeHelp, 2 },
         { "grid_spring_change", "America/Vancouver", { "--grid", "2026-03-08", "--days", "2" },
-            "date\t1A\t2A\t3A\t4A\t5A\t6A\t7A\t8A\t9A\t10A\t11A\t12P\t1P\t2P\t3P\t4P\t5P\t6P\t7P\t8P\t9P\t10P\t11P\t12A"
-            "\n2026-03-"
+            kGridHeader + "2026-03-"
             "08\t41\t42\t10\t11\t12\t13\t14\t22\t23\t24\t25\t26\t27\t28\t1\t2\t3\t4\t5\t6\t7\t8\t38\t39\n2026-03-"
             "09\t39\t40\t41\t16\t17\t18\t19\t20\t21\t23\t24\t25\t26\t27\t28\t29\t1\t2\t3\t4\t5\t6\t7\t8\n",
             "", 0 },
         { "grid_autumn_change", "America/Vancouver", { "--grid", "--days", "1", "2026-11-01" },
-            "date\t1A\t2A\t3A\t4A\t5A\t6A\t7A\t8A\t9A\t10A\t11A\t12P\t1P\t2P\t3P\t4P\t5P\t6P\t7P\t8P\t9P\t10P\t11P\t12A"
-            "\n2026-11-01\t26\t27\t28\t29\t1\t2\t3\t4\t5\t6\t7\t8\t37\t38\t39\t40\t41\t42\t16\t17\t18\t19\t31\t32\n",
+            kGridHeader + "2026-11-01\t26\t27\t28\t29\t1\t2\t3\t4\t5\t6\t7\t8\t37\t38\t39\t40\t41\t42\t16\t17\t18\t19\t31\t32\n",
             "", 0 },
         { "grid_havana_skipped_midnight", "America/Havana", { "--grid", "2024-03-10", "--days", "1" },
-            "date\t1A\t2A\t3A\t4A\t5A\t6A\t7A\t8A\t9A\t10A\t11A\t12P\t1P\t2P\t3P\t4P\t5P\t6P\t7P\t8P\t9P\t10P\t11P\t12A"
-            "\n2024-03-10\t28\t1\t2\t3\t4\t5\t6\t7\t22\t23\t24\t25\t26\t27\t9\t10\t11\t12\t13\t14\t23\t24\t25\t26\n",
+            kGridHeader + "2024-03-10\t28\t1\t2\t3\t4\t5\t6\t7\t22\t23\t24\t25\t26\t27\t9\t10\t11\t12\t13\t14\t23\t24\t25\t26\n",
             "", 0 },
         { "grid_table_start", "UTC", { "--grid", "2021-05-31", "--days", "2" },
-            "date\t1A\t2A\t3A\t4A\t5A\t6A\t7A\t8A\t9A\t10A\t11A\t12P\t1P\t2P\t3P\t4P\t5P\t6P\t7P\t8P\t9P\t10P\t11P\t12A"
-            "\n2021-05-31\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-"
+            kGridHeader + "2021-05-31\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-"
             "1\t-1\n2021-06-01\t-1\t-1\t-1\t-1\t-1\t-1\t-"
             "1\t31\t32\t33\t34\t35\t36\t17\t18\t19\t30\t31\t32\t33\t34\t35\t36\t36\n",
-            "", 0 },
-        { "grid_table_end", "UTC", { "--grid", "2027-05-27", "--days", "2" },
-            "date\t1A\t2A\t3A\t4A\t5A\t6A\t7A\t8A\t9A\t10A\t11A\t12P\t1P\t2P\t3P\t4P\t5P\t6P\t7P\t8P\t9P\t10P\t11P\t12A"
-            "\n2027-05-"
-            "27\t3\t4\t5\t6\t7\t8\t37\t38\t39\t40\t41\t42\t43\t16\t17\t18\t31\t32\t33\t34\t35\t36\t36\t1\n2027-05-"
-            "28\t2\t3\t4\t5\t6\t7\t8\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\n",
             "", 0 },
         { "grid_before_table", "America/Vancouver", { "--grid", "2021-05-01", "--days", "3" }, "",
             "korvale-current: no day from 2021-05-01 to 2021-05-03 lies in the tide table, which gives charts from "
@@ -232,29 +289,124 @@ std::vector<LineCase> cases()
             "korvale-current: extra value '2026-06-20' after --pdf" + kSeeHelp, 2 },
         { "pdf_output_is_a_file", "America/Vancouver", { "--pdf", "2026-06-01", "2026-06-10", "--output", "FILE" }, "",
             "korvale-current: --output 'HOME/notAFolder' is not a folder" + kSeeHelp, 2 },
-        { "pdf_output_missing", "America/Vancouver", { "--pdf", "2026-06-01", "2026-06-10", "--output", "HOME/none" },
-            "", "korvale-current: --output 'HOME/none' is not a folder" + kSeeHelp, 2 },
+        { "pdf_output_parent_missing", "America/Vancouver",
+            { "--pdf", "2026-06-01", "2026-06-10", "--output", "HOME/none/deeper" }, "",
+            "korvale-current: --output 'HOME/none/deeper' is not a folder" + kSeeHelp, 2 },
+        // A new folder is made only for a sound request.
+        { "pdf_output_new_but_range_outside", "America/Vancouver",
+            { "--pdf", "2021-06-04", "2021-06-20", "--output=HOME/new/" }, "",
+            "korvale-current: the first day 2021-06-04 is outside the days the tide table covers for PDF pages: the "
+            "first day can be 2021-06-05 to " + kLatestFirstDay + "\n",
+            1 },
         { "pdf_output_without_value", "America/Vancouver", { "--pdf", "2026-06-01", "2026-06-10", "--output" }, "",
             "korvale-current: --output needs a value" + kSeeHelp, 2 },
         { "pdf_no_such_date", "America/Vancouver", { "--pdf", "2026-02-30", "2026-03-10" }, "",
             "korvale-current: no such date: 2026-02-30" + kSeeHelp, 2 },
         { "pdf_before_earliest_day", "America/Vancouver", { "--pdf", "2021-06-04", "2021-06-20" }, "",
             "korvale-current: the first day 2021-06-04 is outside the days the tide table covers for PDF pages: the "
-            "first day can be 2021-06-05 to 2027-04-28\n",
-            1 },
-        { "pdf_first_after_latest", "America/Vancouver", { "--pdf", "2027-04-29", "2027-05-10" }, "",
-            "korvale-current: the first day 2027-04-29 is outside the days the tide table covers for PDF pages: the "
-            "first day can be 2021-06-05 to 2027-04-28\n",
-            1 },
-        { "pdf_last_after_latest", "America/Vancouver", { "--pdf", "2027-04-01", "2027-05-28" }, "",
-            "korvale-current: the last day 2027-05-28 is outside the days the tide table covers for PDF pages: the "
-            "last day can be 2021-06-05 to 2027-05-27\n",
+            "first day can be 2021-06-05 to " + kLatestFirstDay + "\n",
             1 },
     };
 }
 
+// Where the table compiled in ends: its last usable minute, the minute after
+// it and the last days the date range dialog offers. The charts are those the
+// table's text gives (tests/install/ChartFromTideText.cpp reads them).
+std::vector<LineCase> tableEndCases()
+{
+    const std::string pdfFirstTooLate = "korvale-current: the first day %s is outside the days the tide table covers "
+                                        "for PDF pages: the first day can be 2021-06-05 to "
+        + kLatestFirstDay + "\n";
+    const auto firstTooLate = [&](const std::string& day) {
+        std::string text = pdfFirstTooLate;
+        return text.replace(text.find("%s"), 2, day);
+    };
+    const std::string lastTooLate = "korvale-current: the last day %s is outside the days the tide table covers for "
+                                    "PDF pages: the last day can be 2021-06-05 to "
+        + kLatestLastDay + "\n";
+    const auto lastDayTooLate = [&](const std::string& day) {
+        std::string text = lastTooLate;
+        return text.replace(text.find("%s"), 2, day);
+    };
+#if KORVALE_OFFICIAL_TIDE_TABLE
+    return {
+        { "chart_last_usable_minute", "America/Vancouver", { "--chart", "2027-05-28 07:29Z" }, "30\n", "", 0 },
+        { "chart_after_table", "America/Vancouver", { "--chart", "2027-05-28T07:30Z" }, "",
+            "korvale-current: 2027-05-28 00:30 -07:00 is outside the tide table, which gives charts from " + kPeriod
+                + "\n",
+            1 },
+        { "explain_last_usable_minute", "America/Vancouver", { "--explain", "2027-05-28 00:29" },
+            "instant: 2027-05-28 00:29 -07:00\nchart: 30\nslack: 2027-05-28 00:29 -07:00 high water\nnext: 2027-05-28 "
+            "07:21 -07:00 low water\nrange: -1.56\ngroup: falling medium\nelapsed: 0\nband: under 0.5 h\n",
+            "", 0 },
+        { "grid_table_end", "UTC", { "--grid", "2027-05-27", "--days", "2" },
+            kGridHeader
+                + "2027-05-27\t3\t4\t5\t6\t7\t8\t37\t38\t39\t40\t41\t42\t43\t16\t17\t18\t31\t32\t33\t34\t35\t36\t36\t1\n"
+                  "2027-05-28\t2\t3\t4\t5\t6\t7\t8\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\n",
+            "", 0 },
+        { "pdf_first_after_latest", "America/Vancouver", { "--pdf", "2027-04-29", "2027-05-10" }, "",
+            firstTooLate("2027-04-29"), 1 },
+        { "pdf_last_after_latest", "America/Vancouver", { "--pdf", "2027-04-01", "2027-05-28" }, "",
+            lastDayTooLate("2027-05-28"), 1 },
+    };
+#else
+    return {
+        { "chart_last_usable_minute", "America/Vancouver", { "--chart", "2036-01-01 08:36Z" }, "1\n", "", 0 },
+        { "chart_after_table", "America/Vancouver", { "--chart", "2036-01-01T08:37Z" }, "",
+            "korvale-current: 2036-01-01 00:37 -08:00 is outside the tide table, which gives charts from " + kPeriod
+                + "\n",
+            1 },
+        { "chart_past_2027", "America/Vancouver", { "--chart", "2030-01-01T00:00Z" }, "25\n", "", 0 },
+        { "pdf_first_after_latest", "America/Vancouver", { "--pdf", "2035-12-03", "2035-12-10" }, "",
+            firstTooLate("2035-12-03"), 1 },
+        { "pdf_last_after_latest", "America/Vancouver", { "--pdf", "2035-12-01", "2036-01-01" }, "",
+            lastDayTooLate("2036-01-01"), 1 },
+    };
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(TableEnd, CommandLineTable, testing::ValuesIn(tableEndCases()),
+    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Lines, CommandLineTable, testing::ValuesIn(cases()),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+// An answer standard output does not take is a failure, said on one line.
+struct LostOutputCase {
+    const char* name;
+    Output output;
+    std::vector<std::string> arguments;
+    std::string err;
+};
+
+void PrintTo(const LostOutputCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LostOutput : public testing::TestWithParam<LostOutputCase> { };
+
+TEST_P(LostOutput, ExitsOneWithOneLine)
+{
+    const LostOutputCase& c = GetParam();
+    Home home;
+    const ProgramResult result = RunProgram(c.arguments, { "America/Vancouver", home.Root().string(), "C.UTF-8", c.output });
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(home.Written(), std::vector<fs::path>());
+}
+
+const std::string kFull = "korvale-current: cannot write the answer to standard output: No space left on device\n";
+const std::string kClosed = "korvale-current: cannot write the answer to standard output: Bad file descriptor\n";
+
+INSTANTIATE_TEST_SUITE_P(Lines, LostOutput,
+    testing::Values(LostOutputCase { "grid_full", Output::DevFull, { "--grid", "2027-01-04" }, kFull },
+        LostOutputCase { "grid_year_full", Output::DevFull, { "--grid", "2027-01-04", "--days", "366" }, kFull },
+        LostOutputCase { "chart_full", Output::DevFull, { "--chart", "2026-07-01 15:30" }, kFull },
+        LostOutputCase { "help_full", Output::DevFull, { "--help" }, kFull },
+        LostOutputCase { "version_closed", Output::Closed, { "--version" }, kClosed },
+        LostOutputCase { "explain_closed", Output::Closed, { "--explain", "2026-07-01 15:30" }, kClosed }),
+    [](const testing::TestParamInfo<LostOutputCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 
@@ -283,10 +435,14 @@ TEST(CommandLine, AFailedPageKeepsTheEarlierOnesAndLeavesNoPart)
     Home home;
     const fs::path out = home.Root() / "out";
     fs::create_directories(out);
-    // Page 2's name, for every second the run may take, is held by a folder.
+    // Page 2's name and every free name for it, for every second the run
+    // may take, are held by folders.
     const std::time_t now = std::time(nullptr);
-    for (std::time_t t = now - 1; t < now + 30; ++t)
+    for (std::time_t t = now - 1; t < now + 30; ++t) {
         fs::create_directory(out / (utcStamp(t) + "pg2TideCurrent.pdf"));
+        for (int copy = 2; copy <= 99; ++copy)
+            fs::create_directory(out / (utcStamp(t) + "pg2-" + std::to_string(copy) + "TideCurrent.pdf"));
+    }
 
     const ProgramResult result = RunProgram(
         { "--pdf", "2026-06-01", "2026-07-10", "--output", out.string() }, { "UTC", home.Root().string() });
@@ -326,5 +482,156 @@ TEST(CommandLine, WritesToTheDesktopByDefault)
     for (const fs::path& file : written)
         EXPECT_EQ(file.parent_path(), home.Root() / "Desktop");
 }
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), {} };
+}
+
+TEST(CommandLine, APdfRunNeverReplacesAFileItDidNotWrite)
+{
+    Home home;
+    const fs::path out = home.Root() / "out";
+    fs::create_directories(out);
+    // Page 1's name for every second the run may take is a file of someone else's.
+    std::vector<fs::path> theirs;
+    const std::time_t now = std::time(nullptr);
+    for (std::time_t t = now - 1; t < now + 30; ++t) {
+        theirs.push_back(out / (utcStamp(t) + "pg1TideCurrent.pdf"));
+        std::ofstream(theirs.back()) << "theirs";
+    }
+
+    const ProgramResult result
+        = RunProgram({ "--pdf", "2026-06-01", "2026-06-10", "--output", out.string() }, { "UTC", home.Root().string() });
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    for (const fs::path& file : theirs)
+        EXPECT_EQ(readFile(file), "theirs") << file;
+    // One line: the free name's path, and which name was taken.
+    const std::vector<std::string> lines = Split(result.out, '\n');
+    ASSERT_EQ(lines.size(), 1u) << result.out;
+    const size_t space = lines[0].find(' ');
+    ASSERT_NE(space, std::string::npos) << lines[0];
+    const fs::path saved = lines[0].substr(0, space);
+    const std::string name = saved.filename().string();
+    ASSERT_EQ(name.size(), std::string("260101_000000pg1-2TideCurrent.pdf").size()) << name;
+    EXPECT_EQ(name.substr(13), "pg1-2TideCurrent.pdf");
+    EXPECT_EQ(lines[0].substr(space), " (" + name.substr(0, 13) + "pg1TideCurrent.pdf is taken)");
+    EXPECT_EQ(saved.parent_path(), out);
+    EXPECT_EQ(readFile(saved).rfind("%PDF-", 0), 0u);
+}
+
+// --output: a new folder in an existing one is made; trailing slashes do not
+// double the slash in the printed paths.
+class OutputFolders : public testing::TestWithParam<std::pair<std::string, std::string>> { };
+
+TEST_P(OutputFolders, PagesGoThere)
+{
+    Home home;
+    const auto& [given, folder] = GetParam();
+    const ProgramResult result = RunProgram(
+        { "--pdf", "2026-06-01", "2026-06-10", "--output", home.Substitute(given) }, { "UTC", home.Root().string() });
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    const std::vector<fs::path> written = home.Written();
+    ASSERT_FALSE(written.empty());
+    const fs::path page = written.back();
+    EXPECT_EQ(page.parent_path(), fs::path(home.Substitute(folder)));
+    EXPECT_EQ(result.out, page.string() + "\n");
+    EXPECT_EQ(result.out.find("//"), std::string::npos) << result.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, OutputFolders,
+    testing::Values(std::pair<std::string, std::string> { "HOME/charts", "HOME/charts" },
+        std::pair<std::string, std::string> { "HOME/charts/", "HOME/charts" },
+        std::pair<std::string, std::string> { "HOME/Desktop//", "HOME/Desktop" }));
+
+// The last day moves only when the dialog's two-day rule gives another day:
+// not on a weekend the clocks shorten, whatever the zone's change.
+struct MoveNoteCase {
+    const char* name;
+    const char* zone;
+    const char* from;
+    const char* to;
+    std::string err;
+};
+
+void PrintTo(const MoveNoteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MoveNotes : public testing::TestWithParam<MoveNoteCase> { };
+
+TEST_P(MoveNotes, NoteOnlyANewDay)
+{
+    const MoveNoteCase& c = GetParam();
+    Home home;
+    const ProgramResult result = RunProgram({ "--pdf", c.from, c.to }, { c.zone, home.Root().string() });
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(home.Written().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, MoveNotes,
+    testing::Values(MoveNoteCase { "vancouver_spring", "America/Vancouver", "2026-03-07", "2026-03-09", "" },
+        MoveNoteCase { "havana_spring", "America/Havana", "2026-03-07", "2026-03-09", "" },
+        MoveNoteCase { "lord_howe_half_hour", "Australia/Lord_Howe", "2026-10-03", "2026-10-05", "" },
+        MoveNoteCase { "one_day_moves", "America/Vancouver", "2026-06-01", "2026-06-02",
+            "korvale-current: the last day moves to 2026-06-03, two days after the first, as the date range dialog "
+            "keeps it\n" },
+        MoveNoteCase { "same_day_moves", "America/Vancouver", "2026-03-07", "2026-03-07",
+            "korvale-current: the last day moves to 2026-03-09, two days after the first, as the date range dialog "
+            "keeps it\n" }),
+    [](const testing::TestParamInfo<MoveNoteCase>& info) { return std::string(info.param.name); });
+
+// A run stopped while a page is being written removes that page's hidden
+// temporary file; the signal still ends it, and saved pages stay.
+class Interrupted : public testing::TestWithParam<int> { };
+
+TEST_P(Interrupted, LeavesNoPartFile)
+{
+    const int signal = GetParam();
+    Home home;
+    const fs::path out = home.Root() / "out";
+    fs::create_directories(out);
+    const int watch = inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, out.c_str(), IN_CREATE), 0);
+    const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    // A year of pages: the run is still writing when the signal comes.
+    const int child = StartProgram({ "--pdf", "2026-01-01", "2026-12-31", "--output", out.string() },
+        { "UTC", home.Root().string() }, devNull, devNull);
+    close(devNull);
+
+    // Waits for the first temporary file to appear, then stops the run.
+    bool sawPart = false;
+    alignas(inotify_event) char events[4096];
+    pollfd ready { watch, POLLIN, 0 };
+    while (!sawPart && poll(&ready, 1, 60000) > 0) {
+        const ssize_t length = read(watch, events, sizeof events);
+        for (ssize_t at = 0; at < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if (event->len && std::string(event->name).ends_with(".part"))
+                sawPart = true;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(watch);
+    kill(child, signal);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(sawPart);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), signal);
+    for (const auto& entry : fs::directory_iterator(out)) {
+        EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+        EXPECT_EQ(readFile(entry.path()).rfind("%PDF-", 0), 0u) << entry.path();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, Interrupted, testing::Values(SIGINT, SIGTERM, SIGPIPE),
+    [](const testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
 
 } // namespace

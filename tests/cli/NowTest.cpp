@@ -50,7 +50,7 @@ TEST_F(NowTest, GridStartsTodayForFourWeeks)
     EXPECT_EQ(grid.out.find("\n2026-07-29\t"), std::string::npos);
 }
 
-TEST(CommandLine, OnlyTheToolkitsSingleDashOptionsOpenTheWindows)
+TEST(CommandLine, OnlyTheToolkitsOptionsOpenTheWindows)
 {
     const auto isCommand = [](std::vector<std::string> arguments) {
         std::vector<char*> argv { const_cast<char*>("korvale-current") };
@@ -58,11 +58,17 @@ TEST(CommandLine, OnlyTheToolkitsSingleDashOptionsOpenTheWindows)
             argv.push_back(a.data());
         return CommandLine::IsCommand(static_cast<int>(argv.size()), argv.data());
     };
-    EXPECT_FALSE(isCommand({}));
-    EXPECT_FALSE(isCommand({ "-platform", "offscreen" }));
-    EXPECT_TRUE(isCommand({ "--chart" }));
-    EXPECT_TRUE(isCommand({ "--frob" }));
-    EXPECT_TRUE(isCommand({ "chart" }));
+    const std::vector<std::vector<std::string>> windows { {}, { "-platform", "offscreen" },
+        { "--platform", "offscreen" }, { "--style", "Fusion" }, { "-style=Fusion" }, { "--stylesheet", "my.qss" },
+        { "--reverse" }, { "-reverse", "--platformtheme", "gtk3", "--widgetcount" }, { "--qwindowtitle", "Tides" },
+        { "--qmljsdebugger=port:1234" } };
+    for (const auto& arguments : windows)
+        EXPECT_FALSE(isCommand(arguments)) << testing::PrintToString(arguments);
+    const std::vector<std::vector<std::string>> commands { { "--chart" }, { "--frob" }, { "chart" }, { "-h" },
+        { "-V" }, { "-v" }, { "--style" }, { "--reverse", "--chart" }, { "--platform", "offscreen", "--grid" },
+        { "--chart=now" }, { "--style=" } };
+    for (const auto& arguments : commands)
+        EXPECT_TRUE(isCommand(arguments)) << testing::PrintToString(arguments);
 }
 
 } // namespace

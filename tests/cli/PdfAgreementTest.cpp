@@ -87,7 +87,7 @@ private slots:
         QFETCH(QDate, last);
         QFETCH(QDate, writtenLast);
         ScopedTimeZone inZone(zone.toStdString());
-        PdfTest::EmbeddedTable table;
+        PdfTest::PublishedTable table;
         PdfTest::TempHome home;
         {
             PdfTest::FixedClock clock(std::chrono::system_clock::now());

@@ -1,5 +1,7 @@
 #include "RunProgram.h"
 
+#include <csignal>
+#include <initializer_list>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -31,7 +33,7 @@ bool dropped(const std::string& entry)
 
 } // namespace
 
-ProgramResult RunProgram(const std::vector<std::string>& arguments, const ProgramEnvironment& environment)
+int StartProgram(const std::vector<std::string>& arguments, const ProgramEnvironment& environment, int outFd, int errFd)
 {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
@@ -50,19 +52,38 @@ ProgramResult RunProgram(const std::vector<std::string>& arguments, const Progra
         envp.push_back(e.data());
     envp.push_back(nullptr);
 
+    const pid_t child = fork();
+    if (child == 0) {
+        // As a terminal's shell starts it, whatever this test run ignores.
+        for (const int number : { SIGINT, SIGTERM, SIGHUP, SIGPIPE })
+            std::signal(number, SIG_DFL);
+        if (outFd >= 0)
+            dup2(outFd, STDOUT_FILENO);
+        else
+            close(STDOUT_FILENO);
+        dup2(errFd, STDERR_FILENO);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    return child;
+}
+
+ProgramResult RunProgram(const std::vector<std::string>& arguments, const ProgramEnvironment& environment)
+{
     char outPath[] = "/tmp/korvale-cli-out-XXXXXX";
     char errPath[] = "/tmp/korvale-cli-err-XXXXXX";
     const int out = mkstemp(outPath);
     const int err = mkstemp(errPath);
     if (out < 0 || err < 0)
         throw std::runtime_error("no temporary files for the program's output");
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(out, STDOUT_FILENO);
-        dup2(err, STDERR_FILENO);
-        execve(argv[0], argv.data(), envp.data());
-        _exit(127);
-    }
+    int outFd = out;
+    if (environment.output == Output::DevFull)
+        outFd = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    else if (environment.output == Output::Closed)
+        outFd = -1;
+    const pid_t child = StartProgram(arguments, environment, outFd, err);
+    if (outFd != out && outFd >= 0)
+        close(outFd);
     close(out);
     close(err);
     int wstatus = 0;

@@ -15,13 +15,21 @@ struct ProgramResult {
     int status = -1; // the exit status; -1 when the program did not exit normally
 };
 
+// Where the program's standard output goes.
+enum class Output { Captured, DevFull, Closed };
+
 struct ProgramEnvironment {
     std::string zone = "America/Vancouver";
     std::string home; // empty: a folder that does not exist
     std::string locale = "C.UTF-8";
+    Output output = Output::Captured; // otherwise ProgramResult::out stays empty
 };
 
 ProgramResult RunProgram(const std::vector<std::string>& arguments, const ProgramEnvironment& environment);
+
+// Starts the program with `environment`, its standard output on `outFd` (or
+// closed when -1) and its standard error on `errFd`; returns its process id.
+int StartProgram(const std::vector<std::string>& arguments, const ProgramEnvironment& environment, int outFd, int errFd);
 
 // The pieces of `text` between `separator`s; a final separator ends the last piece.
 std::vector<std::string> Split(const std::string& text, char separator);

@@ -1,4 +1,4 @@
-// The long-life build compiles in the table continued to the end of 2035:
+// The default build compiles in the long-life table, continued to the end of 2035:
 // chart selection goes on past May 2027 and covers the last day of 2035.
 #include "EmbeddedTexts.h"
 #include "RecordingReporter.h"

@@ -101,9 +101,9 @@ TEST_F(TideText, StaysWithinThePublishedEnvelopeInThePublishedWindow)
 
 TEST_F(TideText, AgreesWithTheDefaultTableUpToItsSecondToLastRow)
 {
-    // A longer table continues the default one; every answer inside the
+    // A longer table continues the published one; every answer inside the
     // published period stays the same.
-    const std::string standard = ReadFile(KORVALE_DEFAULT_TIDE_FILE);
+    const std::string standard = ReadFile(KORVALE_OFFICIAL_TIDE_FILE);
     const auto standardLines = SplitLines(standard);
     ASSERT_EQ(standardLines.size(), 8438u);
     for (int64_t i = 0; i <= kSecondToLastPublishedRow; ++i) ASSERT_EQ(lines[i], standardLines[i]) << "line " << i;

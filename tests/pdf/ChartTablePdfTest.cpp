@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fstream>
+#include <iterator>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,7 +40,7 @@ protected:
 
     ScopedTimeZone zone {"America/Vancouver"};
     PdfTest::TempHome home;
-    PdfTest::EmbeddedTable table;
+    PdfTest::PublishedTable table;
 };
 
 int64_t chartAt(const QDateTime& dayStart, int hour)
@@ -64,6 +65,30 @@ TEST_F(ChartTablePdfTest, OneFilePerTwentyEightDaysNamedByStampAndPage)
         (std::vector<std::string> {
             "230105_141503pg1TideCurrent.pdf", "230105_141503pg2TideCurrent.pdf", "230105_141503pg3TideCurrent.pdf"}));
     EXPECT_EQ(saved[2], page(3).string());
+}
+
+// The window replaces a page of the same name; the command line keeps it and
+// takes the next free copy name, and says which name was taken.
+TEST_F(ChartTablePdfTest, ATakenNameIsReplacedOrKeptAsAsked)
+{
+    std::ofstream(page(1)) << "theirs";
+    std::ofstream(home.Desktop() / ChartTablePdf::FileName(kStamp, 1, 2)) << "theirs too";
+    std::vector<std::pair<std::string, std::string>> told;
+    ChartTablePdf::Options keeping = options();
+    keeping.keepExistingFiles = true;
+    keeping.saved = [&](const std::string& path, const std::string& taken) { told.emplace_back(path, taken); };
+    const auto kept = ChartTablePdf::WritePages(Day(2023, 1, 1), Day(2023, 2, 1), keeping);
+    const fs::path third = home.Desktop() / "230105_141503pg1-3TideCurrent.pdf";
+    EXPECT_EQ(kept, (std::vector<std::string> {third.string(), page(2).string()}));
+    EXPECT_EQ(told, (std::vector<std::pair<std::string, std::string>> {
+                        {third.string(), "230105_141503pg1TideCurrent.pdf"}, {page(2).string(), ""}}));
+    EXPECT_EQ(PdfTest::Info(third)["Pages"], "1");
+    std::ifstream theirs(page(1));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(theirs), {}), "theirs");
+
+    write(Day(2023, 1, 1), Day(2023, 1, 29));
+    EXPECT_EQ(PdfTest::Info(page(1))["Pages"], "1");
+    EXPECT_EQ(home.DesktopFiles().size(), 4u);
 }
 
 TEST_F(ChartTablePdfTest, PageSizeAndDocumentInformation)

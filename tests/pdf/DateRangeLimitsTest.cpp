@@ -29,7 +29,7 @@ TEST(DateRangeLimits, EarliestDayIsTheDayAfterTheFourthOfJune2021)
 TEST(DateRangeLimits, LatestDaysFollowTheSecondToLastTideRow)
 {
     ScopedTimeZone zone("America/Vancouver");
-    PdfTest::EmbeddedTable embedded;
+    PdfTest::PublishedTable embedded;
     const Int1Dou1Array& table = *TideCurrent::Table();
     EXPECT_EQ(DateRangeLimits::LastTideDay(table), Day(2027, 5, 28));
     EXPECT_EQ(DateRangeLimits::LatestFirstDay(table), Day(2027, 4, 28));
@@ -43,7 +43,7 @@ TEST(DateRangeLimits, LatestDaysFollowTheSecondToLastTideRow)
 TEST(DateRangeLimits, TheFirstPickerReachesTheDayTheGridMayStartOn)
 {
     ScopedTimeZone zone("America/Vancouver");
-    PdfTest::EmbeddedTable embedded;
+    PdfTest::PublishedTable embedded;
     const Int1Dou1Array& table = *TideCurrent::Table();
     const struct {
         QDateTime openedWith;

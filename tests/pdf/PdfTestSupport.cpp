@@ -1,8 +1,8 @@
 #include "PdfTestSupport.h"
 
 #include "Clock.h"
-#include "EmbeddedTexts.h"
 #include "LocaleDateFormat.h"
+#include "PublishedTideText.h"
 #include "TideCurrent.h"
 #include "TideTable.h"
 
@@ -57,9 +57,9 @@ std::pair<double, double> ascentDescent(const fs::path& pdf)
     return {std::stod(ascent[1]), std::stod(descent[1])};
 }
 
-std::shared_ptr<const Int1Dou1Array> embeddedTable()
+std::shared_ptr<const Int1Dou1Array> publishedTable()
 {
-    static const std::shared_ptr<const Int1Dou1Array> table = TideTable::Load(TIDE_TEXT);
+    static const std::shared_ptr<const Int1Dou1Array> table = TideTable::Load(PUBLISHED_TIDE_TEXT);
     return table;
 }
 
@@ -105,13 +105,13 @@ std::vector<std::string> TempHome::DesktopFiles() const
     return names;
 }
 
-EmbeddedTable::EmbeddedTable()
+PublishedTable::PublishedTable()
 {
     savedTable() = TideCurrent::Table();
-    TideCurrent::UseTable(embeddedTable());
+    TideCurrent::UseTable(publishedTable());
 }
 
-EmbeddedTable::~EmbeddedTable()
+PublishedTable::~PublishedTable()
 {
     TideCurrent::UseTable(savedTable());
 }

@@ -35,11 +35,12 @@ private:
     bool hadHome_ = false;
 };
 
-// The compiled-in tide table as the global table; the previous one comes back at the end.
-class EmbeddedTable {
+// The published tide table (to May 2027) as the global table, whichever the
+// build compiles in; the previous one comes back at the end.
+class PublishedTable {
 public:
-    EmbeddedTable();
-    ~EmbeddedTable();
+    PublishedTable();
+    ~PublishedTable();
 };
 
 // Clock::Now() fixed at `instant`; en_US date styles.

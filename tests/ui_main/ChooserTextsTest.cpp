@@ -36,8 +36,6 @@ TEST_F(ChooserTextsTest, ChartAtIsTheChartOfTheInstantsMinute)
 
 TEST_F(ChooserTextsTest, NoChartAfterThePublishedTable)
 {
-    if (!KORVALE_OFFICIAL_TIDE_TABLE)
-        GTEST_SKIP() << "a longer tide table is compiled in";
     // The second-to-last row is 2027-05-28 07:29 UTC.
     const auto at
         = [](int minute) { return QDateTime::fromSecsSinceEpoch(utcMinutes(2027, 5, 28, 7, minute) * 60 + 946684800); };

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "Date_Time.h"
-#include "EmbeddedTexts.h"
 #include "LocaleDateFormat.h"
+#include "PublishedTideText.h"
 #include "RecordingReporter.h"
 #include "TideCurrent.h"
 #include "TideTable.h"
@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         LocaleDateFormat::SetLocale("en_US");
-        TideCurrent::UseTable(TideTable::Load(TIDE_TEXT));
+        TideCurrent::UseTable(TideTable::Load(PUBLISHED_TIDE_TEXT));
     }
     void TearDown() override
     {

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "Clock.h"
-#include "EmbeddedTexts.h"
 #include "LocaleDateFormat.h"
+#include "PublishedTideText.h"
 #include "RecordingReporter.h"
 #include "TideCurrent.h"
 #include "TideTable.h"
@@ -29,7 +29,7 @@ public:
         unsetenv("XDG_CONFIG_HOME");
         unsetenv("XDG_DATA_HOME");
         LocaleDateFormat::SetLocale("en_US");
-        TideCurrent::UseTable(TideTable::Load(TIDE_TEXT));
+        TideCurrent::UseTable(TideTable::Load(PUBLISHED_TIDE_TEXT));
     }
     ~WindowTestEnvironment()
     {

@@ -238,8 +238,7 @@ private slots:
         QCOMPARE(w.dtpAny->Calendar()->minimumDate(), QDate(2021, 6, 5));
         QCOMPARE(w.dtpShow->maximumDate(), PickerLimits::Latest().date());
         QCOMPARE(w.dtpAny->Calendar()->maximumDate(), PickerLimits::Latest().date());
-        if (KORVALE_OFFICIAL_TIDE_TABLE)
-            QCOMPARE(w.dtpShow->maximumDate(), QDate(2027, 4, 29));
+        QCOMPARE(w.dtpShow->maximumDate(), QDate(2027, 4, 29));
     }
 
     void chooserChangeShowsItsDateAndChart_data()
@@ -319,8 +318,6 @@ private slots:
 
     void nowAfterTheTableShowsMinusOne()
     {
-        if (!KORVALE_OFFICIAL_TIDE_TABLE)
-            QSKIP("a longer tide table is compiled in");
         winMain w;
         // 07:30 UTC on 28 May 2027, a minute after the second-to-last row.
         const QDateTime late = QDateTime(QDate(2027, 5, 28), QTime(7, 30), Qt::UTC).toLocalTime();

@@ -49,7 +49,7 @@ class PdfPrintTest : public QObject {
 
 private:
     std::unique_ptr<ScopedTimeZone> zone_;
-    std::unique_ptr<PdfTest::EmbeddedTable> table_;
+    std::unique_ptr<PdfTest::PublishedTable> table_;
     std::unique_ptr<PdfTest::FixedClock> clock_;
     std::unique_ptr<PdfTest::TempHome> home_;
     FakePrintHost host_;
@@ -60,7 +60,7 @@ private slots:
     void initTestCase()
     {
         zone_ = std::make_unique<ScopedTimeZone>("America/Vancouver");
-        table_ = std::make_unique<PdfTest::EmbeddedTable>();
+        table_ = std::make_unique<PdfTest::PublishedTable>();
         clock_ = std::make_unique<PdfTest::FixedClock>(kSaveTime);
     }
     void cleanupTestCase()

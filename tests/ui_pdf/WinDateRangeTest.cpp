@@ -22,7 +22,7 @@ class WinDateRangeTest : public QObject {
 
 private:
     std::unique_ptr<ScopedTimeZone> zone_;
-    std::unique_ptr<PdfTest::EmbeddedTable> table_;
+    std::unique_ptr<PdfTest::PublishedTable> table_;
     FakePrintHost host_;
 
     // A dialog on the range 2023-01-10 .. 2023-02-06 (the grid's four weeks).
@@ -40,7 +40,7 @@ private slots:
     void initTestCase()
     {
         zone_ = std::make_unique<ScopedTimeZone>("America/Vancouver");
-        table_ = std::make_unique<PdfTest::EmbeddedTable>();
+        table_ = std::make_unique<PdfTest::PublishedTable>();
         LocaleDateFormat::SetLocale("en_US");
     }
     void cleanupTestCase()

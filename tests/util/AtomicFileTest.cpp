@@ -1,4 +1,5 @@
 #include "AtomicFile.h"
+#include "ReplacingFile.h"
 #include "TempHome.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,39 @@ TEST_F(AtomicFileTest, ReplaceKeepsTheOldFileWhenTheWriterFails)
         return true;
     }));
     EXPECT_EQ(TempHome::Read(target()), "new");
+    EXPECT_EQ(entries(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AtomicFileTest, CommitIfFreeNeverTakesAnExistingName)
+{
+    std::ofstream(target()) << "theirs";
+    fs::create_directories(folder() / "out-2.txt");
+    {
+        ReplacingFile file(target().string());
+        file.Write("mine", 4);
+        EXPECT_FALSE(file.CommitIfFree(target().string()));
+        EXPECT_FALSE(file.CommitIfFree((folder() / "out-2.txt").string()));
+        EXPECT_TRUE(file.CommitIfFree((folder() / "out-3.txt").string()));
+    }
+    EXPECT_EQ(TempHome::Read(target()), "theirs");
+    EXPECT_TRUE(fs::is_directory(folder() / "out-2.txt"));
+    EXPECT_EQ(TempHome::Read(folder() / "out-3.txt"), "mine");
+    EXPECT_EQ(entries(), 3u);
+}
+
+TEST_F(AtomicFileTest, AContentNoNameTookLeavesNoTemporaryFile)
+{
+    std::ofstream(target()) << "theirs";
+    {
+        ReplacingFile file(target().string());
+        file.Write("mine", 4);
+        EXPECT_FALSE(file.CommitIfFree(target().string()));
+    }
+    EXPECT_EQ(TempHome::Read(target()), "theirs");
     EXPECT_EQ(entries(), 1u);
 }
 

@@ -28,7 +28,7 @@ protected:
 
 private:
     RecordingScope recording_;
-    PdfTest::EmbeddedTable table_;
+    PdfTest::PublishedTable table_;
     std::unique_ptr<ScopedTimeZone> zone_;
 };
 

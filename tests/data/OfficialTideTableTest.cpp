@@ -1,5 +1,6 @@
-// The default build compiles in the June 2021 to May 2027 table: exactly the
-// published length and last lines, and nothing after them.
+// A build with -DKORVALE_TIDE_TABLE=official compiles in the June 2021 to May
+// 2027 table alone: exactly the published length and last lines, and nothing
+// after them.
 #include "EmbeddedTexts.h"
 #include "RecordingReporter.h"
 #include "TideCurrent.h"
@@ -12,7 +13,7 @@ using namespace tidetext;
 
 namespace {
 
-class DefaultTideTable : public ::testing::Test {
+class OfficialTideTable : public ::testing::Test {
 protected:
     RecordingScope recording;
     std::vector<std::string_view> lines = SplitLines(TIDE_TEXT);
@@ -20,22 +21,22 @@ protected:
     void TearDown() override { EXPECT_TRUE(recording.recorder.messages.empty()); }
 };
 
-TEST_F(DefaultTideTable, IsTheCommittedTableOf8438Lines)
+TEST_F(OfficialTideTable, IsTheCommittedTableOf8438Lines)
 {
     EXPECT_EQ(lines.size(), 8438u);
-    EXPECT_EQ(TIDE_TEXT, ReadFile(KORVALE_DEFAULT_TIDE_FILE));
+    EXPECT_EQ(TIDE_TEXT, ReadFile(KORVALE_OFFICIAL_TIDE_FILE));
     EXPECT_EQ(lines[8436], "14413409\t-1.56");
     EXPECT_EQ(lines[8437], "14413821\t0.35");
 }
 
-TEST_F(DefaultTideTable, HasExactlyOneZeroRange)
+TEST_F(OfficialTideTable, HasExactlyOneZeroRange)
 {
     int zeros = 0;
     for (const auto line : lines) zeros += Fields(line).range == "0";
     EXPECT_EQ(zeros, 1);
 }
 
-TEST_F(DefaultTideTable, LoadsItsFirstAndLastRows)
+TEST_F(OfficialTideTable, LoadsItsFirstAndLastRows)
 {
     const auto table = TideTable::Load(TIDE_TEXT);
     ASSERT_EQ(table->LastRowIndex(), 8437);
@@ -48,7 +49,7 @@ TEST_F(DefaultTideTable, LoadsItsFirstAndLastRows)
     EXPECT_EQ(table->Get2(7472), -1.99);
 }
 
-TEST_F(DefaultTideTable, EndsChartSelectionAfterTheSecondToLastRow)
+TEST_F(OfficialTideTable, EndsChartSelectionAfterTheSecondToLastRow)
 {
     const auto table = TideTable::Load(TIDE_TEXT);
     EXPECT_EQ(TideCurrent::PrecedingSlack(*table, kSecondToLastPublishedTime), 8436);
