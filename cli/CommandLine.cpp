@@ -8,7 +8,7 @@
 #include "LocalDays.h"
 #include "PdfCommand.h"
 #include "Request.h"
-#include "StandardFolders.h"
+#include "FileTools.h"
 #include "TideCurrent.h"
 #include "TideTable.h"
 #include "TimeTexts.h"
@@ -34,7 +34,7 @@ QDate today()
 std::string outputFolder(const Request& request)
 {
     if (!request.output)
-        return StandardFolders::Desktop();
+        return FileTools::DesktopFolder();
     std::error_code error;
     if (!std::filesystem::is_directory(*request.output, error))
         throw UsageError("--output '" + *request.output + "' is not a folder");

@@ -1,6 +1,7 @@
 #include "ChartGridHeader.h"
 
 #include "PainterSurface.h"
+#include "TextColours.h"
 
 #include <QPainter>
 
@@ -13,12 +14,14 @@ ChartGridHeader::ChartGridHeader(HeaderBackgroundPaint paint, QWidget* parent)
 void ChartGridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
     bool drewBackground = false;
+    std::optional<QColor> painted;
     if (paint_) {
         painter->save();
         painter->setClipRect(rect);
         painter->translate(rect.topLeft());
-        PainterSurface g(*painter, rect.size());
+        PainterSurface g(*painter, rect.size(), viewport()->palette().color(viewport()->backgroundRole()));
         drewBackground = paint_(g, logicalIndex);
+        painted = g.Painted();
         painter->restore();
     }
     if (!drewBackground) {
@@ -31,5 +34,8 @@ void ChartGridHeader::paintSection(QPainter* painter, const QRect& rect, int log
     label.section = logicalIndex;
     label.text = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
     label.textAlignment = defaultAlignment();
+    // The tint is the window's own fill: its label takes the colour that belongs to it.
+    if (painted)
+        label.palette.setColor(QPalette::ButtonText, TextColours::On(*painted));
     style()->drawControl(QStyle::CE_HeaderLabel, &label, painter, this);
 }

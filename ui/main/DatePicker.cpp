@@ -1,5 +1,7 @@
 #include "DatePicker.h"
 
+#include "CalendarDayFit.h"
+
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QTableView>
@@ -20,6 +22,8 @@ DatePicker::DatePicker(QWidget* parent)
         days->horizontalHeader()->setMinimumSectionSize(0);
         days->verticalHeader()->setMinimumSectionSize(0);
     }
+    // A larger desktop font or a style sheet would cut the day numbers to "…".
+    CalendarDayFit::Install(*this);
     connect(this, &QCalendarWidget::selectionChanged, this, &DatePicker::reportIfChanged);
 }
 
