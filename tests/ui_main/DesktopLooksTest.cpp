@@ -4,6 +4,7 @@
 // day number is cut, also after a font change while the program runs. The
 // figures are printed for the record.
 #include "ChartGridDelegate.h"
+#include "ChartGridHeader.h"
 #include "ChartGridView.h"
 #include "DatePicker.h"
 #include "DateTimeChooser.h"
@@ -142,6 +143,19 @@ void checkGridCells(const QString& what, ChartGridView* grid)
             qPrintable(index.data().toString()), fit.text, fit.room);
         expect(fit.fits(), QStringLiteral("%1 grid column %2").arg(what).arg(column));
     }
+    // The hour headings in the font they are drawn in, against the section
+    // less the margins a heading keeps on either side.
+    QHeaderView* header = grid->horizontalHeader();
+    const auto* chartHeader = dynamic_cast<ChartGridHeader*>(header);
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int column : { 1, 12, 24 }) {
+        const QString text = grid->model()->headerData(column, Qt::Horizontal).toString();
+        const QFont drawn = chartHeader ? chartHeader->LabelFont(column) : header->font();
+        const Fit fit { QFontMetricsF(drawn).horizontalAdvance(text), double(header->sectionSize(column) - 2 * margin) };
+        qInfo("fit %s heading %d \"%s\": %.1f px in %.1f px", qPrintable(what), column, qPrintable(text), fit.text,
+            fit.room);
+        expect(fit.fits(), QStringLiteral("%1 heading %2").arg(what).arg(column));
+    }
 }
 
 } // namespace
@@ -204,8 +218,9 @@ private slots:
                 RectIn(header->viewport(), w.get(),
                     QRect(header->sectionViewportPosition(column) + 1, 1, header->sectionSize(column) - 2,
                         header->height() - 2)) });
+        // The buttons are the theme's own drawing, text and all.
         for (QWidget* label : std::initializer_list<QWidget*> { w->labChart, w->labSelectedDateTime, w->labDateNow,
-                 w->labDateFromCalendar, w->pbNow, w->pbPrint, w->pbQuit })
+                 w->labDateFromCalendar })
             samples.push_back(widgetSample(label, w.get()));
         QCalendarWidget* calendar = w->dtpShow;
         auto* days = calendar->findChild<QTableView*>();
@@ -224,11 +239,8 @@ private slots:
         QCoreApplication::processEvents();
         dialog.labFirst->setObjectName(QStringLiteral("labFirst"));
         dialog.labLast->setObjectName(QStringLiteral("labLast"));
-        dialog.pbOK->setObjectName(QStringLiteral("pbOK"));
-        dialog.pbCancel->setObjectName(QStringLiteral("pbCancel"));
         std::vector<Sample> samples;
-        for (QWidget* control : std::initializer_list<QWidget*> { dialog.labFirst, dialog.labLast, dialog.pbOK,
-                 dialog.pbCancel })
+        for (QWidget* control : std::initializer_list<QWidget*> { dialog.labFirst, dialog.labLast })
             samples.push_back(widgetSample(control, &dialog));
         auto* days = dialog.dtpFirst->findChild<QTableView*>();
         for (int column = 0; column < 7; ++column)

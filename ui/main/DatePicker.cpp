@@ -1,6 +1,6 @@
 #include "DatePicker.h"
 
-#include "CalendarDayFit.h"
+#include "ReadableCalendar.h"
 
 #include <QHeaderView>
 #include <QSignalBlocker>
@@ -22,8 +22,9 @@ DatePicker::DatePicker(QWidget* parent)
         days->horizontalHeader()->setMinimumSectionSize(0);
         days->verticalHeader()->setMinimumSectionSize(0);
     }
-    // A larger desktop font or a style sheet would cut the day numbers to "…".
-    CalendarDayFit::Install(*this);
+    // A larger desktop font or a style sheet would cut the day numbers to
+    // "…", a dark theme dim the weekend.
+    ReadableCalendar::Install(*this);
     connect(this, &QCalendarWidget::selectionChanged, this, &DatePicker::reportIfChanged);
 }
 

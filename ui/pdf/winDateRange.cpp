@@ -1,13 +1,13 @@
 #include "winDateRange.h"
 
 #include "CalendarAccessibility.h"
-#include "CalendarDayFit.h"
 #include "DateRangeLimits.h"
 #include "FitLabel.h"
 #include "Guard.h"
 #include "LocaleDateFormat.h"
 #include "ModalShow.h"
 #include "PdfPrintHost.h"
+#include "ReadableCalendar.h"
 #include "TideCurrent.h"
 
 #include <QAbstractItemView>
@@ -53,8 +53,8 @@ QCalendarWidget* makePicker(QWidget* parent, const QRect& frame)
         days->horizontalHeader()->setMinimumSectionSize(0);
         days->verticalHeader()->setMinimumSectionSize(0);
     }
-    // A style sheet or a larger font would cut the day numbers to "…".
-    CalendarDayFit::Install(*picker);
+    // A style sheet would cut the day numbers to "…", a dark theme dim the weekend.
+    ReadableCalendar::Install(*picker);
     return picker;
 }
 

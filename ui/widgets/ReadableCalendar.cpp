@@ -1,4 +1,6 @@
-#include "CalendarDayFit.h"
+#include "ReadableCalendar.h"
+
+#include "TextColours.h"
 
 #include <QCalendarWidget>
 #include <QEvent>
@@ -30,6 +32,15 @@ qreal digitHeight(const QFont& font)
     return QFontMetricsF(font).tightBoundingRect(QStringLiteral("0123456789")).height();
 }
 
+// `colour`, lightened towards white until it reads at 4.5:1 on `base`.
+QColor readableOn(const QColor& colour, const QColor& base)
+{
+    QColor lighter = colour;
+    for (int step = 1; step <= 10 && TextColours::ContrastRatio(lighter, base) < 4.5; ++step)
+        lighter = TextColours::Over(colour, QColor(255, 255, 255, 255 * step / 10));
+    return lighter;
+}
+
 QFont inPoints(QFont font, const QWidget& widget)
 {
     if (font.pointSizeF() <= 0 && font.pixelSize() > 0)
@@ -39,15 +50,15 @@ QFont inPoints(QFont font, const QWidget& widget)
 
 } // namespace
 
-CalendarDayFit* CalendarDayFit::Install(QCalendarWidget& calendar)
+ReadableCalendar* ReadableCalendar::Install(QCalendarWidget& calendar)
 {
     auto* days = calendar.findChild<QTableView*>();
     if (!days)
         return nullptr;
-    return new CalendarDayFit(calendar, *days);
+    return new ReadableCalendar(calendar, *days);
 }
 
-CalendarDayFit::CalendarDayFit(QCalendarWidget& calendar, QTableView& days)
+ReadableCalendar::ReadableCalendar(QCalendarWidget& calendar, QTableView& days)
     : QObject(&calendar)
     , calendar_(calendar)
     , days_(days)
@@ -61,7 +72,7 @@ CalendarDayFit::CalendarDayFit(QCalendarWidget& calendar, QTableView& days)
     refit();
 }
 
-bool CalendarDayFit::eventFilter(QObject* watched, QEvent* event)
+bool ReadableCalendar::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Resize:
@@ -69,6 +80,7 @@ bool CalendarDayFit::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FontChange:
     case QEvent::StyleChange:
     case QEvent::ApplicationFontChange:
+    case QEvent::PaletteChange:
         refit();
         break;
     default:
@@ -77,7 +89,7 @@ bool CalendarDayFit::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void CalendarDayFit::refit()
+void ReadableCalendar::refit()
 {
     if (refitting_)
         return;
@@ -91,9 +103,10 @@ void CalendarDayFit::refit()
     const qreal height = room.height() / rows;
     const auto fits = [&](const QFont& font) { return widestDay(font) <= width && digitHeight(font) <= height; };
 
+    const bool darkBase = TextColours::On(days_.palette().color(QPalette::Base)) == QColor(Qt::white);
     QFont font = inPoints(days_.font(), days_);
     if (room.isEmpty() || font.pointSizeF() <= 0 || fits(font)) {
-        applyPointSize(0);
+        apply(0, darkBase);
     } else {
         qreal points = std::floor(font.pointSizeF() * 4) / 4;
         for (; points > 1; points -= 0.25) {
@@ -101,21 +114,26 @@ void CalendarDayFit::refit()
             if (fits(font))
                 break;
         }
-        applyPointSize(points);
+        apply(points, darkBase);
     }
     refitting_ = false;
 }
 
-void CalendarDayFit::applyPointSize(qreal points)
+void ReadableCalendar::apply(qreal points, bool darkBase)
 {
-    if (points == fitted_)
+    if (points == fitted_ && darkBase == darkBase_)
         return;
     fitted_ = points;
-    // Each day keeps its own format (the weekend's colour); only the size changes.
+    darkBase_ = darkBase;
+    // Each day keeps its own format; only the size and, on a dark base, a
+    // coloured day's colour change.
+    const QColor base = days_.palette().color(QPalette::Base);
     for (const auto& [day, original] : weekdayFormats_) {
         QTextCharFormat format = original;
         if (points > 0)
             format.setFontPointSize(points);
+        if (darkBase && format.hasProperty(QTextFormat::ForegroundBrush))
+            format.setForeground(readableOn(format.foreground().color(), base));
         calendar_.setWeekdayTextFormat(static_cast<Qt::DayOfWeek>(day), format);
     }
     QTextCharFormat header = headerFormat_;
