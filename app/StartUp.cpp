@@ -22,6 +22,4 @@ std::unique_ptr<winMain> Run(App& app)
     return window;
 }
 
-} // #include <QApplication>
-
-namespace StartUp
+} // namespace StartUp

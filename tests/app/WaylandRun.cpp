@@ -79,7 +79,6 @@ int main(int argc, char* argv[])
         shown << name;
         dialog.show();
         check(QTest::qWaitForWindowExposed(&dialog, 20000), name + " exposed");
-        QTest::qWait(200); // the first frame after exposure
         check(dialog.windowHandle() && dialog.windowHandle()->transientParent() == window->windowHandle(),
             name + " is transient for the main window");
         saveAndCheck(dialog, folder, shown.size() == 1 ? QStringLiteral("help") : QStringLiteral("range"));
@@ -89,7 +88,6 @@ int main(int argc, char* argv[])
 
     QTimer::singleShot(0, [&] {
         check(QTest::qWaitForWindowExposed(window.get(), 20000), "main window exposed");
-        QTest::qWait(200);
         saveAndCheck(*window, folder, QStringLiteral("main"));
         bar->HelpShowHelp->trigger();
         window->pbPrint->click();

@@ -10,6 +10,7 @@
 #include "DateTimeChooser.h"
 #include "FilledRectangle.h"
 #include "LooksMeasure.h"
+#include "SizingEnvironment.h"
 #include "WindowTestSupport.h"
 #include "winDateRange.h"
 #include "winMain.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTest>
 
@@ -306,6 +308,41 @@ private slots:
             checkLabel(what, label);
         checkCalendarDays(what + " dtpFirst", dialog.dtpFirst);
         checkCalendarDays(what + " dtpLast", dialog.dtpLast);
+    }
+
+    // On a screen smaller than the window the controls scroll inside it and
+    // each can be brought into view; on a large one nothing changes.
+    void smallScreenKeepsEveryControlReachable_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("Large") << QSize(1600, 1200) << false;
+        QTest::newRow("LaptopAt150Percent") << QSize(910, 480) << true;
+        QTest::newRow("Short") << QSize(1280, 400) << true;
+    }
+    void smallScreenKeepsEveryControlReachable()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, scrolls);
+        const SizingEnvironment::ScopedOverride area({}, [screen] { return QRect(QPoint(0, 0), screen); });
+        winMain w;
+        w.show();
+        QCoreApplication::processEvents();
+        auto* scroll = qobject_cast<QScrollArea*>(w.centralWidget());
+        QCOMPARE(scroll != nullptr, scrolls);
+        if (!scrolls) {
+            QCOMPARE(w.size(), QSize(1000, 520));
+            QCOMPARE(w.minimumSize(), QSize(1000, 520));
+            return;
+        }
+        QVERIFY(w.width() <= screen.width() && w.height() <= screen.height());
+        QCOMPARE(scroll->widget()->objectName(), QStringLiteral("controlArea"));
+        QVERIFY(scroll->widget()->width() >= 1000 && scroll->widget()->height() >= 520);
+        for (QWidget* control : std::initializer_list<QWidget*> { w.pbPrint, w.pbQuit, w.pbNow, w.dtpAny, w.dtpShow }) {
+            scroll->ensureWidgetVisible(control, 0, 0);
+            const QRect seen = RectIn(control, scroll->viewport());
+            QVERIFY2(scroll->viewport()->rect().contains(seen), qPrintable(control->objectName()));
+        }
     }
 
     void chartStaysWholeAfterAFontChange_data()
