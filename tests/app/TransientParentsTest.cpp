@@ -96,8 +96,9 @@ private slots:
     {
         auto* report = new winReportError(QStringLiteral("report"));
         QVERIFY(report->Built());
-        QCOMPARE(report->parentWidget(), window.get());
-        QVERIFY(report->isWindow());
+        // Not owned by its opener: it stays when the opener closes.
+        QCOMPARE(report->parentWidget(), nullptr);
+        QVERIFY(report->windowHandle());
         QCOMPARE(report->windowHandle()->transientParent(), window->windowHandle());
         report->close();
     }

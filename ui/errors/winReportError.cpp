@@ -43,7 +43,6 @@ winReportError::winReportError(const QString& message)
 void winReportError::build(const QString& message)
 {
     FaultPoint::Hit("winReportError.Constructor");
-    OpenerWindow::Adopt(*this);
     setObjectName(QStringLiteral("winReportError"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Oops! Error Message"));
@@ -63,4 +62,5 @@ void winReportError::build(const QString& message)
 
     labMessage_->setText(message);
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kDesignSize, SizingEnvironment::AvailableArea()));
+    OpenerWindow::KeepAbove(*this);
 }

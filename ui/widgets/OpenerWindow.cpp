@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace OpenerWindow
 {
@@ -31,6 +32,18 @@ void Adopt(QWidget& window)
         return;
     const Qt::WindowFlags flags = window.windowFlags();
     window.setParent(opener, flags | Qt::Window);
+}
+
+void KeepAbove(QWidget& window)
+{
+    QWidget* opener = Current();
+    if (!opener || opener == &window)
+        return;
+    window.winId(); // the native window, which carries the transient parent
+    QWindow* own = window.windowHandle();
+    QWindow* above = opener->window()->windowHandle();
+    if (own && above)
+        own->setTransientParent(above);
 }
 
 QScreen* Screen()

@@ -18,6 +18,11 @@ QWidget* Current();
 // transient parent (its flags kept). A window is never its own opener.
 void Adopt(QWidget& window);
 
+// Makes the current opener the transient parent of `window` without owning
+// it: for a window that may outlive its opener (a report window opened from
+// a help window stays when the help closes).
+void KeepAbove(QWidget& window);
+
 // The screen of the current opener, else the primary screen (none without
 // any screen).
 QScreen* Screen();
