@@ -11,6 +11,7 @@
 #include "winMain.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 
 namespace

@@ -50,7 +50,7 @@ private slots:
         QTest::addColumn<QString>("className");
         const auto menu = [](QAction* MainMenuBar::*item) {
             return std::function<void(winMain&)>(
-                [item](winMain& w) { (qobject_cast<MainMenuBar*>(w.menuWidget())->*item)->trigger(); });
+                [item](winMain& w) { (dynamic_cast<MainMenuBar*>(w.menuWidget())->*item)->trigger(); });
         };
         QTest::newRow("Help") << menu(&MainMenuBar::HelpShowHelp) << "winHelpHTML";
         QTest::newRow("AboutTideData") << menu(&MainMenuBar::HelpAboutTideData) << "winAbout";

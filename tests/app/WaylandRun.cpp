@@ -70,7 +70,7 @@ int main(int argc, char* argv[])
     std::fprintf(stderr, "platform: %s\n", qPrintable(QGuiApplication::platformName()));
 
     const auto window = StartUp::Run(App::Instance());
-    auto* bar = qobject_cast<MainMenuBar*>(window->menuWidget());
+    auto* bar = dynamic_cast<MainMenuBar*>(window->menuWidget());
     QStringList shown;
 
     // Each modal window is shown for real, checked, pictured and closed.
