@@ -290,7 +290,8 @@ private slots:
         }
         qApp->setStyleSheet(styleSheet);
         const auto w = openMain();
-        for (const QLabel* label : { w->labChart, w->labSelectedDateTime, w->labDateNow, w->labDateFromCalendar })
+        for (const QLabel* label :
+            { w->labChart, w->labSelectedDateTime, w->labDateNow, w->labDateFromCalendar, w->labExplainTime })
             checkLabel(what, label);
         expect(w->labChart->geometry().right() < w->rectDateTimeChooser->geometry().right(),
             what + " labChart overruns the chooser's border");
@@ -303,8 +304,10 @@ private slots:
         QCoreApplication::processEvents();
         dialog.labFirst->setObjectName(QStringLiteral("labFirst"));
         dialog.labLast->setObjectName(QStringLiteral("labLast"));
+        dialog.labExplainRange->setObjectName(QStringLiteral("labExplainRange"));
         dialog.dtpFirst->setSelectedDate(QDate(2026, 12, 28));
-        for (const QLabel* label : { dialog.labFirst, dialog.labLast })
+        QCoreApplication::processEvents();
+        for (const QLabel* label : { dialog.labFirst, dialog.labLast, dialog.labExplainRange })
             checkLabel(what, label);
         checkCalendarDays(what + " dtpFirst", dialog.dtpFirst);
         checkCalendarDays(what + " dtpLast", dialog.dtpLast);

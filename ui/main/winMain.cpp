@@ -8,6 +8,7 @@
 #include "DateTimeChooser.h"
 #include "EdgeLocks.h"
 #include "FilledRectangle.h"
+#include "FitLabel.h"
 #include "GridFill.h"
 #include "Guard.h"
 #include "Help.h"
@@ -115,7 +116,7 @@ void winMain::createControls(QWidget* area)
     labSelectedDateTime = place(boldLabel("Date And Time", area), "labSelectedDateTime", { 600, 279, 214, 20 });
     for (QLabel* onChooser : { labChart, labSelectedDateTime })
         onFill(onChooser, rectDateTimeChooser->Fill());
-    labExplainTime = place(new QLabel(QStringLiteral("To select a specific time move the hands of clock"), area),
+    labExplainTime = place(new FitLabel(QStringLiteral("To select a specific time move the hands of clock"), area),
         "labExplainTime", { 598, 471, 282, 20 });
     makeSmallGrey(labExplainTime, QColor(0x92, 0x92, 0x92));
     pbQuit = place(new QPushButton(QStringLiteral("Quit"), area), "pbQuit", { 920, 480, 60, 20 });
