@@ -7,6 +7,7 @@
 #include "FileTools.h"
 #include "Int1Dou1ArrayDebugFile.h"
 #include "LocaleStartup.h"
+#include "ProgramIcon.h"
 #include "RtrnDateString.h"
 #include "RtrnString.h"
 #include "StartUp.h"
@@ -32,6 +33,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvale Current"));
     QApplication::setApplicationVersion(QStringLiteral(KORVALE_VERSION));
+    // Wayland names the program by its desktop entry: its icon and its name in the task bar.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(ProgramIcon::kName));
     // Before anything can report: messages and caught exceptions get real windows.
     BindWindowReporter();
     // The table's debug dump writes through the file utilities, which sit above it.

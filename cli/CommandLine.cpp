@@ -11,7 +11,7 @@
 #include "OutputFolder.h"
 #include "PdfCommand.h"
 #include "Request.h"
-#include "StandardFolders.h"
+#include "FileTools.h"
 #include "StandardOutput.h"
 #include "TideCurrent.h"
 #include "TideTable.h"
@@ -39,7 +39,7 @@ QDate today()
 
 std::string outputFolder(const Request& request)
 {
-    return request.output ? OutputFolder::Checked(*request.output) : StandardFolders::Desktop();
+    return request.output ? OutputFolder::Checked(*request.output) : FileTools::DesktopFolder();
 }
 
 // Reads and checks every argument before anything is written.

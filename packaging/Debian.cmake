@@ -18,7 +18,10 @@ endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Fonts are requested by name at run time, not linked.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
+# Fonts are requested by name at run time, not linked. Qt's Wayland plugin
+# lets a Wayland desktop run the program natively rather than through
+# XWayland, and its GTK theme plugin brings GNOME's style (a dark one too);
+# the X11 plugin comes with libqt6gui6 itself.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, qt6-wayland, qt6-gtk-platformtheme")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2 fonts-vlgothic
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils xvfb xauth xdotool imagemagick openbox x11-utils man-db libx11-dev
+  weston qt6-wayland
   at-spi2-core dbus-daemon python3 python3-gi gir1.2-atspi-2.0
   nodejs npm
   desktop-file-utils appstream dpkg-dev fakeroot file lintian

@@ -233,6 +233,15 @@ std::string rsViablePath(const std::string& path)
     });
 }
 
+std::string DesktopFolder()
+{
+    const std::string desktop = StandardFolders::Desktop();
+    std::error_code error;
+    if (!fs::is_directory(desktop, error) && fs::is_directory(fs::path(desktop).parent_path(), error))
+        fs::create_directory(desktop, error);
+    return desktop;
+}
+
 std::optional<std::string> CreateFolderOnDesktop(const std::string& name)
 {
     return centralGuard(place("CreateFolderOnDesktop"), [&]() -> std::optional<std::string> {
@@ -242,11 +251,9 @@ std::optional<std::string> CreateFolderOnDesktop(const std::string& name)
             return std::nullopt;
         }
         // The Desktop is made when missing, but not its parents (see CreateAllFoldersInPath).
-        const std::string desktop = StandardFolders::Desktop();
-        const std::string folder = PathFolderEndSlash(desktop) + name;
-        for (const std::string& step : {desktop, folder})
-            if (!fs::is_directory(step))
-                fs::create_directory(step);
+        const std::string folder = PathFolderEndSlash(DesktopFolder()) + name;
+        if (!fs::is_directory(folder))
+            fs::create_directory(folder);
         return folder;
     });
 }

@@ -36,6 +36,13 @@ bool rbHasExtension(const std::string& proposedName);
 // "_", ":" becomes "_", and the home folder goes in front when missing.
 std::string rsViablePath(const std::string& path);
 
+// The Desktop folder (StandardFolders::Desktop), made when it is missing
+// but the folder above it exists: on many systems (a minimal install, a
+// fresh account without xdg-user-dirs) there is none, and the user cannot
+// make it from the program. Its path either way; a save there then reports
+// a Desktop that could not be made. Never reports, never throws.
+std::string DesktopFolder();
+
 // The folder `name` on the Desktop, made when missing; none when the name
 // cannot name a folder there.
 std::optional<std::string> CreateFolderOnDesktop(const std::string& name);

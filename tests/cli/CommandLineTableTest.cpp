@@ -457,16 +457,29 @@ TEST(CommandLine, AFailedPageKeepsTheEarlierOnesAndLeavesNoPart)
         EXPECT_TRUE(entry.path() == page1 || entry.is_directory()) << entry.path();
 }
 
-TEST(CommandLine, NoDesktopIsAFileThatCannotBeWritten)
+TEST(CommandLine, AMissingDesktopIsMadeInTheHome)
 {
     Home home;
     fs::remove(home.Root() / "Desktop");
     const ProgramResult result = RunProgram({ "--pdf", "2026-06-01", "2026-06-10" }, { "UTC", home.Root().string() });
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::vector<fs::path> written = home.Written();
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].parent_path(), home.Root() / "Desktop");
+    EXPECT_EQ(result.out, written[0].string() + "\n");
+}
+
+TEST(CommandLine, ADesktopWhoseHomeIsMissingIsAFileThatCannotBeWritten)
+{
+    Home home;
+    const fs::path gone = home.Root() / "gone";
+    const ProgramResult result = RunProgram({ "--pdf", "2026-06-01", "2026-06-10" }, { "UTC", gone.string() });
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err,
-        "korvale-current: The folder " + (home.Root() / "Desktop").string()
+        "korvale-current: The folder " + (gone / "Desktop").string()
             + " for the PDF pages does not exist: No such file or directory\n");
+    EXPECT_FALSE(fs::exists(gone));
     EXPECT_EQ(home.Written(), std::vector<fs::path>());
 }
 

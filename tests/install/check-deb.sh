@@ -15,6 +15,12 @@ for lib in libqt6widgets6 libqt6gui6 libqt6core6 libcairo2 libicu72 libstdc++6 l
   case "$depends" in *"$lib"*) ;; *) echo "Depends lacks $lib: $depends" >&2; exit 1 ;; esac
 done
 
+# A Wayland desktop runs the program natively, a GNOME one in its own style.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for p in qt6-wayland qt6-gtk-platformtheme; do
+  case "$recommends" in *"$p"*) ;; *) echo "Recommends lacks $p: $recommends" >&2; exit 1 ;; esac
+done
+
 contents=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/korvale-current ./usr/share/applications/ca.korvale.KorvaleCurrent.desktop \
          ./usr/share/metainfo/ca.korvale.KorvaleCurrent.metainfo.xml \

@@ -191,13 +191,26 @@ private slots:
         QCOMPARE(recording.recorder.log, std::vector<std::string> {"Exception - winMain.pbPrint.Action"});
     }
 
-    void noDesktopFolderIsReported()
+    void aMissingDesktopFolderIsMade()
     {
         RecordingScope recording;
         fs::remove(home_->Desktop());
         ModalRecorder recorder(pick({2023, 1, 1}, {2023, 1, 5}));
         PdfPrint::pbPrint_Action(host_);
-        QVERIFY(!fs::exists(home_->Desktop()));
+        QCOMPARE(recording.recorder.messages.size(), size_t(0));
+        QCOMPARE(home_->DesktopFiles().size(), size_t(1));
+    }
+
+    void aDesktopFolderThatCannotBeMadeIsReported()
+    {
+        RecordingScope recording;
+        // The Desktop's parent is a plain file: no folder can be made in it.
+        const fs::path blocked = home_->Root() / "blocked";
+        std::ofstream(blocked) << "x";
+        setenv("HOME", blocked.c_str(), 1);
+        ModalRecorder recorder(pick({2023, 1, 1}, {2023, 1, 5}));
+        PdfPrint::pbPrint_Action(host_);
+        setenv("HOME", home_->Root().c_str(), 1);
         QCOMPARE(recording.recorder.messages.size(), size_t(1));
         QVERIFY(recording.recorder.messages[0].text.find("does not exist") != std::string::npos);
     }

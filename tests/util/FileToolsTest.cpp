@@ -181,6 +181,40 @@ INSTANTIATE_TEST_SUITE_P(FileTools, DesktopOutsideHome,
                                          OutsideCase{"OnADiskThatIsNotThere", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The Desktop folder the PDF pages go to: made when missing while the folder
+// above it is there (a fresh account has none), never with its parents.
+struct DesktopCase {
+    const char* name;
+    const char* setting; // XDG_DESKTOP_DIR below the root ("" for $HOME/Desktop)
+    bool parentThere;
+    bool made;
+};
+
+class DesktopFolder : public FileToolsTest, public testing::WithParamInterface<DesktopCase> {};
+
+TEST_P(DesktopFolder, IsMadeOnlyBelowAFolderThatIsThere)
+{
+    fs::path expected = desktop();
+    if (*GetParam().setting) {
+        expected = fs::path(home.Root()) / GetParam().setting;
+        fs::create_directories(fs::path(home.Home()) / ".config");
+        std::ofstream(fs::path(home.Home()) / ".config/user-dirs.dirs")
+            << "XDG_DESKTOP_DIR=\"" << expected.string() << "\"\n";
+    }
+    if (GetParam().parentThere)
+        fs::create_directories(expected.parent_path());
+    EXPECT_EQ(FileTools::DesktopFolder(), expected.string());
+    EXPECT_EQ(fs::is_directory(expected), GetParam().made);
+    EXPECT_EQ(fs::exists(expected.parent_path()), GetParam().parentThere);
+    EXPECT_TRUE(messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(FileTools, DesktopFolder,
+                         testing::Values(DesktopCase{"InTheHome", "", true, true},
+                                         DesktopCase{"ElsewhereBelowAFolderThatIsThere", "disk2/Desk", true, true},
+                                         DesktopCase{"OnADiskThatIsNotThere", "disk3/anna/Desk", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FileToolsTest, TwoLevelsBelowTheDesktopAreNotExpanded)
 {
     // The text stays relative and resolves against the working folder, where nothing was made.

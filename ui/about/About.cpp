@@ -4,6 +4,7 @@
 #include "EmbeddedTexts.h"
 #include "Guard.h"
 #include "ModalShow.h"
+#include "OpenerWindow.h"
 #include "TideCurrent.h"
 #include "winAbout.h"
 
@@ -14,6 +15,7 @@ namespace {
 void showModally(const char* name, const char* title, const AboutTexts::Document& document)
 {
     winAbout window(name, QString::fromUtf8(title), document);
+    OpenerWindow::Adopt(window);
     window.AdjustWindowSize();
     ModalShow::Exec(window);
     window.close();

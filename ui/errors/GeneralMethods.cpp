@@ -2,6 +2,7 @@
 
 #include "Guard.h"
 #include "ModalShow.h"
+#include "OpenerWindow.h"
 #include "winExplain.h"
 #include "winLogicError.h"
 #include "winShowText.h"
@@ -13,6 +14,7 @@ namespace {
 template <class Window> void showModally(const std::string& text, const std::string& title)
 {
     Window window;
+    OpenerWindow::Adopt(window);
     window.SetText(QString::fromStdString(text));
     window.setWindowTitle(QString::fromStdString(title));
     window.AdjustWindowSize();

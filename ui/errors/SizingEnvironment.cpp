@@ -1,5 +1,7 @@
 #include "SizingEnvironment.h"
 
+#include "OpenerWindow.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -25,7 +27,7 @@ int64_t measureInHelvetica(const QString& text, int64_t wrapWidth)
 
 QRect screenArea()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = OpenerWindow::Screen();
     if (!screen)
         throw std::runtime_error("There is no screen to place the window on");
     return screen->availableGeometry();
@@ -53,6 +55,13 @@ int64_t WrappedHeight(const QString& text, int64_t wrapWidth)
 QRect AvailableArea()
 {
     return areaOverride() ? areaOverride()() : screenArea();
+}
+
+std::optional<QRect> ScreenRoom()
+{
+    if (!areaOverride() && QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return std::nullopt;
+    return AvailableArea();
 }
 
 ScopedOverride::ScopedOverride(Measure measure, Area area)

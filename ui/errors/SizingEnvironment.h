@@ -1,5 +1,6 @@
 // What the windows of this folder measure and place against: the height of a
-// word-wrapped text in "Helvetica" 14 and the main screen's available area.
+// word-wrapped text in "Helvetica" 14 and the available area of the screen
+// the window is opened on.
 // Tests replace both to reproduce exact sizes on any machine.
 #pragma once
 
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace SizingEnvironment {
 
@@ -19,8 +21,14 @@ using Area = std::function<QRect()>;
 // substitutes for it.
 int64_t WrappedHeight(const QString& text, int64_t wrapWidth);
 
-// The main screen without panels and docks.
+// The screen of the window a new window is opened from (OpenerWindow), else
+// the primary screen, without panels and docks.
 QRect AvailableArea();
+
+// The area a window must fit for all its controls to be reachable: the
+// available area, or none on the offscreen platform, whose screen is a
+// stand-in of no real size (unless a test sets an area).
+std::optional<QRect> ScreenRoom();
 
 // Replaces the measuring and the area for the lifetime of this object; an
 // empty function keeps the real one.

@@ -3,6 +3,7 @@
 #include "EdgeLocks.h"
 #include "FaultPoint.h"
 #include "Guard.h"
+#include "OpenerWindow.h"
 #include "RuntimeExceptionExtension.h"
 #include "SizingEnvironment.h"
 
@@ -55,13 +56,11 @@ void winReportError::build(const QString& message)
     labMessage_->setWordWrap(true);
     labMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     labMessage_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    QPalette palette = labMessage_->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    labMessage_->setPalette(palette);
 
     locks_ = new EdgeLocker(this, kDesignSize);
     locks_->Lock(labMessage_, EdgeLocks::Left | EdgeLocks::Top | EdgeLocks::Right | EdgeLocks::Bottom);
 
     labMessage_->setText(message);
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kDesignSize, SizingEnvironment::AvailableArea()));
+    OpenerWindow::KeepAbove(*this);
 }

@@ -4,6 +4,7 @@
 #include "FileTools.h"
 #include "Guard.h"
 #include "HelpTextRules.h"
+#include "OpenerWindow.h"
 #include "Reporting.h"
 #include "winHelpHTML.h"
 #include "winHelpSimple.h"
@@ -83,10 +84,10 @@ void ShowHelp(std::int64_t key)
         const int width = windowUnits(entry.width);
         const int height = windowUnits(entry.height);
         if (IsHTML(entry.content)) {
-            winHelpHTML window;
+            winHelpHTML window(OpenerWindow::Current());
             window.PrepareAndShowWindowHTML(content, title, width, height);
         } else {
-            winHelpSimple window;
+            winHelpSimple window(OpenerWindow::Current());
             window.PrepareAndShowWindowSimple(content, title, width, height);
         }
     });

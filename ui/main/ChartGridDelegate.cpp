@@ -3,6 +3,7 @@
 #include "ChartGridModel.h"
 #include "FittingFont.h"
 #include "PainterSurface.h"
+#include "TextColours.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -16,17 +17,24 @@ ChartGridDelegate::ChartGridDelegate(CellBackgroundPaint paint, QObject* parent)
 void ChartGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     bool drewAll = false;
+    std::optional<QColor> painted;
     if (paint_) {
         painter->save();
         painter->setClipRect(option.rect);
         painter->translate(option.rect.topLeft());
-        PainterSurface g(*painter, option.rect.size());
+        PainterSurface g(*painter, option.rect.size(), option.palette.color(QPalette::Base));
         drewAll = paint_(g, index.row(), index.column());
+        painted = g.Painted();
         painter->restore();
     }
     QStyleOptionViewItem rest(option);
     if (drewAll)
         rest.state &= ~QStyle::State_Selected;
+    // The text on the window's own fill takes the colour that belongs to it,
+    // not the theme's (a dark theme's light text on the pale fills). A
+    // selected row keeps the theme's highlight and its text colour.
+    if (painted)
+        rest.palette.setColor(QPalette::Text, TextColours::On(*painted));
     QStyledItemDelegate::paint(painter, rest, index);
 
     if (index.data(ChartGridModel::ThickLeftBorderRole).toBool()) {

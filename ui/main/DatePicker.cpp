@@ -1,5 +1,7 @@
 #include "DatePicker.h"
 
+#include "ReadableCalendar.h"
+
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QTableView>
@@ -20,6 +22,9 @@ DatePicker::DatePicker(QWidget* parent)
         days->horizontalHeader()->setMinimumSectionSize(0);
         days->verticalHeader()->setMinimumSectionSize(0);
     }
+    // A larger desktop font or a style sheet would cut the day numbers to
+    // "…", a dark theme dim the weekend.
+    ReadableCalendar::Install(*this);
     connect(this, &QCalendarWidget::selectionChanged, this, &DatePicker::reportIfChanged);
 }
 

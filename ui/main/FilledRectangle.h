@@ -9,6 +9,8 @@ class FilledRectangle : public QWidget
 public:
     FilledRectangle(QColor fill, QColor border, int borderWidth, QWidget* parent);
 
+    QColor Fill() const { return fill_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

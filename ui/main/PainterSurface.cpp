@@ -1,13 +1,16 @@
 #include "PainterSurface.h"
 
+#include "TextColours.h"
+
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 
-PainterSurface::PainterSurface(QPainter& painter, QSizeF size)
+PainterSurface::PainterSurface(QPainter& painter, QSizeF size, QColor under)
     : painter_(painter)
     , size_(size)
+    , under_(under)
 {
 }
 
@@ -30,5 +33,7 @@ QColor PainterSurface::FillColor() const
 
 void PainterSurface::FillRectangle(double x, double y, double width, double height)
 {
-    painter_.fillRect(QRectF(x, y, width, height), FillColor());
+    const QColor fill = FillColor();
+    painter_.fillRect(QRectF(x, y, width, height), fill);
+    painted_ = TextColours::Over(painted_.value_or(under_), fill);
 }

@@ -20,14 +20,20 @@ template <class Control> Control* place(Control* control, const char* name, cons
     return control;
 }
 
-// A single-line label in the bold system font, black.
+// A single-line label in the bold system font whose text is never cut
+// (FitLabel), in the theme's text colour.
 QLabel* boldLabel(const char* designText, QWidget* parent);
+
+// Gives `label`, which sits on a fill the program paints, the text colour
+// that belongs to that fill (black on a light one), whatever the theme.
+void onFill(QLabel* label, QColor fill);
 
 // The small system font in `color`, centred.
 void makeSmallGrey(QLabel* label, QColor color);
 
 // Widens `label` where its font needs more room for the longest of `texts`,
-// so that no digit is cut off.
-void widenToFit(QLabel* label, std::initializer_list<const char*> texts);
+// so that no digit is cut off, but never beyond `widest`; a text still too
+// wide is drawn smaller by the label itself.
+void widenToFit(QLabel* label, std::initializer_list<const char*> texts, int widest);
 
 } // namespace WindowControls

@@ -8,6 +8,7 @@
 #include "DateTimeChooser.h"
 #include "EdgeLocks.h"
 #include "FilledRectangle.h"
+#include "FitLabel.h"
 #include "GridFill.h"
 #include "Guard.h"
 #include "Help.h"
@@ -16,12 +17,15 @@
 #include "PdfPrint.h"
 #include "PickerLimits.h"
 #include "RoundHelpButton.h"
+#include "ScreenFit.h"
+#include "SizingEnvironment.h"
 #include "WindowControls.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace
 {
@@ -47,9 +51,11 @@ winMain::winMain(QWidget* parent)
     setWindowTitle(QStringLiteral("Korvale Tidal Currents"));
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("controlArea"));
+    area_ = area;
     setCentralWidget(area);
     resize(kWidth, kHeight);
     fitSizeLimits();
+    resize(minimumSize());
 
     createControls(area);
     MainWindowAccessibility::Describe(*this);
@@ -66,14 +72,35 @@ void winMain::InstallMenuBar(QMenuBar* menuBar)
 {
     setMenuBar(menuBar);
     fitSizeLimits();
-    resize(kWidth, minimumHeight());
+    resize(minimumSize());
 }
 
 void winMain::fitSizeLimits()
 {
     const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-    setMinimumSize(kWidth, kHeight + menuHeight);
-    setMaximumSize(kWidth, kMaxHeight + menuHeight);
+    const std::optional<QRect> room = SizingEnvironment::ScreenRoom();
+    const ScreenFit::Limits limits = ScreenFit::ForScreen(
+        QSize(kWidth, kHeight + menuHeight), QSize(kWidth, kMaxHeight + menuHeight), room ? room->size() : QSize());
+    if (limits.scrolls)
+        scrollControls();
+    setMinimumSize(limits.minimum);
+    setMaximumSize(limits.maximum);
+}
+
+// The control area keeps its own size limits and scrolls inside the window,
+// so every control stays reachable on a small screen.
+void winMain::scrollControls()
+{
+    if (scroll_)
+        return;
+    area_->setMinimumSize(kWidth, kHeight);
+    area_->setMaximumSize(kWidth, kMaxHeight);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("controlScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(takeCentralWidget());
+    setCentralWidget(scroll_);
 }
 
 void winMain::createControls(QWidget* area)
@@ -83,10 +110,13 @@ void winMain::createControls(QWidget* area)
         "rectDateTimeChooser", { 578, 275, 322, 225 });
     dtpAny = place(new DateTimeChooser(area), "dtpAny", { 600, 315, 298, 155 });
     labChart = place(boldLabel("Chart", area), "labChart", { 828, 279, 60, 20 });
-    // "Chart: 37" cut to "Chart: 3" would name the wrong chart.
-    widenToFit(labChart, { "Chart: 43", "Chart: -1" });
+    // "Chart: 37" cut to "Chart: 3" would name the wrong chart. The label may
+    // grow to the chooser's border; beyond that it draws its text smaller.
+    widenToFit(labChart, { "Chart: 43", "Chart: -1" }, rectDateTimeChooser->geometry().right() - labChart->x());
     labSelectedDateTime = place(boldLabel("Date And Time", area), "labSelectedDateTime", { 600, 279, 214, 20 });
-    labExplainTime = place(new QLabel(QStringLiteral("To select a specific time move the hands of clock"), area),
+    for (QLabel* onChooser : { labChart, labSelectedDateTime })
+        onFill(onChooser, rectDateTimeChooser->Fill());
+    labExplainTime = place(new FitLabel(QStringLiteral("To select a specific time move the hands of clock"), area),
         "labExplainTime", { 598, 471, 282, 20 });
     makeSmallGrey(labExplainTime, QColor(0x92, 0x92, 0x92));
     pbQuit = place(new QPushButton(QStringLiteral("Quit"), area), "pbQuit", { 920, 480, 60, 20 });

@@ -2,6 +2,7 @@
 // "Now" button) and the four-week hourly grid lbCurrentChart with its
 // calendar dtpShow. Controls sit at fixed positions in a 1000 x 520 area
 // below the menu bar and keep their edge locks as the window grows taller.
+// On a screen too small for that area the area scrolls inside the window.
 //
 // Programmatic date changes run the pickers' change handlers, so at start
 // the chooser shows the present moment and the grid the four weeks from
@@ -26,6 +27,7 @@ class FilledRectangle;
 class QLabel;
 class QMenuBar;
 class QPushButton;
+class QScrollArea;
 class RoundHelpButton;
 
 class winMain : public QMainWindow, public PdfPrintHost
@@ -82,8 +84,11 @@ private:
     void setFocusOrder();
     void connectHandlers();
     void fitSizeLimits();
+    void scrollControls();
     void fillGrid(const QDateTime& first);
     void setDefaultRange(const QDateTime& first);
 
     EdgeLocker* locks_ = nullptr;
+    QWidget* area_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
 };

@@ -1,9 +1,9 @@
 #include "PdfPrint.h"
 
 #include "ChartTablePdf.h"
+#include "FileTools.h"
 #include "Guard.h"
 #include "PdfPrintHost.h"
-#include "StandardFolders.h"
 #include "winDateRange.h"
 
 namespace PdfPrint {
@@ -22,7 +22,7 @@ void pbPrint_Action(PdfPrintHost& host)
         host.UpdateListBox();
 
         ChartTablePdf::WritePages(
-            host.dateFirstRange, host.dateLastRange, ChartTablePdf::ProgramOptions(StandardFolders::Desktop()));
+            host.dateFirstRange, host.dateLastRange, ChartTablePdf::ProgramOptions(FileTools::DesktopFolder()));
     });
 }
 

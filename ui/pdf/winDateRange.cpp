@@ -2,10 +2,12 @@
 
 #include "CalendarAccessibility.h"
 #include "DateRangeLimits.h"
+#include "FitLabel.h"
 #include "Guard.h"
 #include "LocaleDateFormat.h"
 #include "ModalShow.h"
 #include "PdfPrintHost.h"
+#include "ReadableCalendar.h"
 #include "TideCurrent.h"
 
 #include <QAbstractItemView>
@@ -27,14 +29,12 @@ QString mediumDate(const QDateTime& day)
     return QString::fromStdString(LocaleDateFormat::MediumDate(static_cast<double>(day.toSecsSinceEpoch())));
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& frame, const QColor& colour)
+// A centred label whose text is never cut, in the theme's text colour.
+QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& frame)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new FitLabel(text, parent);
     label->setGeometry(frame);
     label->setAlignment(Qt::AlignCenter);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
     return label;
 }
 
@@ -53,6 +53,8 @@ QCalendarWidget* makePicker(QWidget* parent, const QRect& frame)
         days->horizontalHeader()->setMinimumSectionSize(0);
         days->verticalHeader()->setMinimumSectionSize(0);
     }
+    // A style sheet would cut the day numbers to "…", a dark theme dim the weekend.
+    ReadableCalendar::Install(*picker);
     return picker;
 }
 
@@ -101,12 +103,16 @@ winDateRange::winDateRange(PdfPrintHost& host, QWidget* parent)
 
 void winDateRange::createLabels()
 {
-    labFirst = makeLabel(this, "First Date", {20, 20, 136, 20}, Qt::black);
+    labFirst = makeLabel(this, "First Date", {20, 20, 136, 20});
     labFirst->setToolTip("First date included on PDF");
-    labLast = makeLabel(this, "Last Date", {288, 20, 135, 20}, Qt::black);
+    labLast = makeLabel(this, "Last Date", {288, 20, 135, 20});
     labLast->setToolTip("Last date included on PDF");
     labExplainRange = makeLabel(this, "Specify the first and last dates that you want the PDF to include.",
-        {20, 232, 410, 20}, QColor(0x93, 0x51, 0x00));
+        {20, 232, 410, 20});
+    // The hint keeps its own brown.
+    QPalette brown = labExplainRange->palette();
+    brown.setColor(QPalette::WindowText, QColor(0x93, 0x51, 0x00));
+    labExplainRange->setPalette(brown);
     QFont small = labExplainRange->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     labExplainRange->setFont(small);
