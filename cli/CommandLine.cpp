@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "ChangesTsv.h"
 #include "ChartAnswers.h"
 #include "Clock.h"
 #include "CommandErrors.h"
@@ -61,6 +62,11 @@ void answer(const Request& request, const std::string& version, std::ostream& ou
     case Command::Grid: {
         const QDate from = request.from ? TimeTexts::ParseDay(*request.from, "FROM") : today();
         out << GridTsv::Text(from, request.days);
+        return;
+    }
+    case Command::Changes: {
+        const QDate from = request.from ? TimeTexts::ParseDay(*request.from, "DAY") : today();
+        out << ChangesTsv::Text(from, request.days);
         return;
     }
     case Command::Pdf: {
