@@ -1,6 +1,7 @@
 #include "MainMenuBar.h"
 
 #include "About.h"
+#include "DayPlan.h"
 #include "EditCommands.h"
 #include "Help.h"
 
@@ -69,6 +70,10 @@ MainMenuBar::MainMenuBar(QWidget* parent)
     EditClear = editItem(EditMenu, "EditClear", "&Delete", "", Command::Delete);
     EditSeparator2 = separator(EditMenu, "EditSeparator2");
     EditSelectAll = editItem(EditMenu, "EditSelectAll", "Select &All", "Ctrl+A", Command::SelectAll);
+
+    ViewMenu = addMenu(QStringLiteral("&View"));
+    ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
+    ViewDayPlan = showItem(ViewMenu, "ViewDayPlan", "&Day Plan", "Ctrl+D", DayPlan::ShowFromMainWindow);
 
     HelpMenu = addMenu(QStringLiteral("&Help"));
     HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
