@@ -1,7 +1,7 @@
 // The program's menu bar: File with Quit, Edit with the standard editing
 // commands, which act on the text control that has the focus, View with the
-// Day Plan, and Help with the help window and the two About windows. The shortcuts written "Cmd+"
-// elsewhere are Ctrl+ here.
+// Day Plan, and Help with the help window and the two About windows. The
+// shortcuts written "Cmd+" elsewhere are Ctrl+ here.
 #pragma once
 
 #include <QMenuBar>
