@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Screenshot of the Day Plan window on a virtual 1440 x 900 screen with a
-# window manager (openbox), as a user sees it.
+# window manager (openbox), as a user sees it (KORVALE_SCREEN=2880x1800 for
+# a larger screen).
 #   tests/ui_dayplan/screenshot.sh <build folder> "YYYY-MM-DD HH:MM" <output.png> [dark] [zone]
 # QT_SCALE_FACTOR and QT_FONT_DPI pass through for 2x and larger fonts.
 set -euo pipefail
@@ -13,7 +14,7 @@ zone=${5:-America/Vancouver}
 # Start again inside a virtual display of our own.
 if [ -z "${KORVALE_SCREENSHOT_DISPLAY:-}" ]; then
   export KORVALE_SCREENSHOT_DISPLAY=1
-  exec xvfb-run -a -s "-screen 0 1440x900x24" bash "$0" "$build" "$when" "$out" "$theme" "$zone"
+  exec xvfb-run -a -s "-screen 0 ${KORVALE_SCREEN:-1440x900}x24" bash "$0" "$build" "$when" "$out" "$theme" "$zone"
 fi
 
 pids=()

@@ -85,7 +85,7 @@ DayPlot::Frame DayPlot::frame() const
     f.curve.left = left;
     f.curve.right = right;
     // Room above for the title and the high-water labels, below for the low-water labels and the ranges.
-    f.curve.top = f.line * 3.0;
+    f.curve.top = f.line * 3.2;
     f.curve.bottom = f.rangesBaseline - f.line * 2.6;
     f.curve.topHeight = std::max(1.0, std::ceil(content_.curve.highest * 2.0) / 2.0);
     return f;
@@ -177,10 +177,19 @@ void DayPlot::paintStrip(QPainter& p, const Frame& f) const
         const QRectF segment(f.curve.X(periods[i].from), f.strip.top(), f.curve.X(end) - f.curve.X(periods[i].from),
             f.strip.height());
         p.fillRect(segment, GroupColours::Fill(periods[i].group));
+        if (!periods[i].group)
+            // Hatched as well as grey, so "no chart" never reads as a seventh colour.
+            p.fillRect(segment, QBrush(GroupColours::Text(std::nullopt), Qt::BDiagPattern));
         p.setPen(QPen(palette().color(QPalette::Base), 1));
         p.drawLine(segment.topLeft(), segment.bottomLeft());
         const QString label = periods[i].chart == -1 ? QStringLiteral("no chart") : QString::number(periods[i].chart);
-        if (fontMetrics().horizontalAdvance(label) + 4 <= segment.width()) {
+        const double labelWidth = fontMetrics().horizontalAdvance(label);
+        if (labelWidth + 4 <= segment.width()) {
+            if (!periods[i].group) {
+                const QRectF behind(segment.center().x() - labelWidth / 2 - 3, segment.top() + 2, labelWidth + 6,
+                    segment.height() - 4);
+                p.fillRect(behind, GroupColours::Fill(std::nullopt));
+            }
             p.setPen(GroupColours::Text(periods[i].group));
             p.drawText(segment, Qt::AlignCenter, label);
         }
@@ -224,26 +233,43 @@ void DayPlot::paintAxis(QPainter& p, const Frame& f) const
     if (content_.span.Minutes() != 24 * 60) {
         const int64_t m = content_.span.Minutes();
         const QString length = QString::number(m / 60) + (m % 60 ? QStringLiteral(".5") : QString()) + QStringLiteral("-hour day");
-        p.drawText(QPointF(4, f.axisTop + f.line * 2.5), length);
+        p.drawText(QPointF(s.right - fontMetrics().horizontalAdvance(length), f.axisTop + f.line * 2.5), length);
     }
 }
 
 void DayPlot::paintMarks(QPainter& p, const Frame& f) const
 {
     const PlotScale& s = f.curve;
-    const auto line = [&](int64_t minute, const QPen& pen) {
+    const QColor text = palette().color(QPalette::Text);
+    const QPen picked(text, 2.5);
+    const QPen now(text, 1.5, Qt::DotLine);
+    // A legend at the top right says which line is which, and their times.
+    struct Entry {
+        QPen pen;
+        QString label;
+    };
+    std::vector<Entry> legend;
+    const auto line = [&](int64_t minute, const QPen& pen, const QString& name) {
+        if (minute < content_.span.first || minute >= content_.span.end)
+            return;
         p.setPen(pen);
         const double x = s.X(minute);
         p.drawLine(QPointF(x, s.top - f.line * 0.5), QPointF(x, f.strip.bottom()));
+        legend.push_back({ pen, name + QStringLiteral(" ") + timeText(minute) });
     };
-    if (now_ && *now_ >= content_.span.first && *now_ < content_.span.end)
-        line(*now_, QPen(palette().color(QPalette::Text), 1.5, Qt::DotLine));
-    if (picked_ >= content_.span.first && picked_ < content_.span.end) {
-        line(picked_, QPen(palette().color(QPalette::Text), 2.5));
-        const QString label = timeText(picked_);
-        const double width = fontMetrics().horizontalAdvance(label);
-        const double x = std::clamp(s.X(picked_) - width / 2, 0.0, this->width() - width);
-        p.drawText(QPointF(x, s.top - f.line * 0.8), label);
+    line(picked_, picked, QStringLiteral("marked"));
+    if (now_)
+        line(*now_, now, QStringLiteral("now"));
+    double right = width() - f.line * 0.5;
+    const double baseline = f.line * 1.0;
+    for (auto entry = legend.rbegin(); entry != legend.rend(); ++entry) {
+        const double width = fontMetrics().horizontalAdvance(entry->label);
+        p.setPen(text);
+        p.drawText(QPointF(right - width, baseline), entry->label);
+        p.setPen(entry->pen);
+        const double x = right - width - f.line * 0.6;
+        p.drawLine(QPointF(x, baseline - f.line * 0.8), QPointF(x, baseline + f.line * 0.2));
+        right = x - f.line * 1.2;
     }
 }
 
