@@ -50,7 +50,8 @@ winDayPlan::winDayPlan(QWidget* parent)
 {
     setObjectName(QString::fromLatin1(kName));
     setWindowTitle(QStringLiteral("Day Plan"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    // A dialog type, so the window manager is told it belongs to the main window.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
     setModal(false);
     if (const auto table = TideCurrent::Table())
         days_ = PlanDays::TableDays(*table);
