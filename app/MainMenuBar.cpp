@@ -29,7 +29,8 @@ QAction* separator(QMenu* menu, const char* name)
     return action;
 }
 
-// An item that opens a window; the show returns when the window is closed.
+// An item that opens a window: a modal one's show returns when it is
+// closed, the Day Plan's at once.
 QAction* showItem(QMenu* menu, const char* name, const char* caption, const char* shortcut, void (*show)())
 {
     QAction* action = item(menu, name, caption, shortcut);
