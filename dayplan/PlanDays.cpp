@@ -5,6 +5,7 @@
 #include "LocalWallTime.h"
 #include "TideCurrent.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace PlanDays {
@@ -47,6 +48,19 @@ Date DateOf(int64_t minutes)
 {
     const LocalWallTime::WallTime wall = LocalWallTime::WallAt(SecondsOf(minutes));
     return { wall.year, wall.month, wall.day };
+}
+
+int64_t SameClockTime(int64_t minute, const Date& day)
+{
+    LocalWallTime::WallTime wall = LocalWallTime::WallAt(SecondsOf(minute));
+    wall.year = day.year;
+    wall.month = day.month;
+    wall.day = day.day;
+    wall.second = 0;
+    const LocalWallTime::Resolved resolved = LocalWallTime::Resolve(wall);
+    const int64_t at = minutesOf(resolved.seconds ? *resolved.seconds : resolved.gap->at);
+    const Span span = DaysFrom(day);
+    return std::clamp(at, span.first, span.end - 1);
 }
 
 std::optional<Range> TableDays(const Int1Dou1Array& table)

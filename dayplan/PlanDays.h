@@ -30,6 +30,11 @@ Date AddDays(const Date& date, int days);
 // std::invalid_argument.
 Span DaysFrom(const Date& date, int count = 1);
 
+// The minute of `day` at which the local clock shows what it shows at
+// `minute`; where the clocks skip that time, the first minute after the
+// jump; kept inside the day.
+int64_t SameClockTime(int64_t minute, const Date& day);
+
 // The local date of a minute since 2000.
 Date DateOf(int64_t minutes);
 

@@ -37,6 +37,21 @@ TEST(PlanDays, HavanasSkippedMidnightStartsTheDayAtOne)
     EXPECT_EQ(PlanDays::DateOf(day.first - 1), (Date { 2025, 3, 8 }));
 }
 
+TEST(PlanDays, SameClockTimeOnAnotherDay)
+{
+    ScopedTimeZone zone(DayPlanTest::kVancouver);
+    const int64_t saturday = PlanDays::DaysFrom({ 2025, 3, 8 }).first;
+    const int64_t sunday = PlanDays::DaysFrom({ 2025, 3, 9 }).first;
+    const int64_t monday = PlanDays::DaysFrom({ 2025, 3, 10 }).first;
+    // 15:30 stays 15:30 across the 23-hour day.
+    EXPECT_EQ(PlanDays::SameClockTime(saturday + 930, { 2025, 3, 10 }), monday + 930);
+    EXPECT_EQ(PlanDays::SameClockTime(monday + 930, { 2025, 3, 9 }), sunday + 870);
+    // 02:30 does not happen on the Sunday: the clocks show 03:00 just after the jump.
+    EXPECT_EQ(PlanDays::SameClockTime(saturday + 150, { 2025, 3, 9 }), sunday + 120);
+    // The last minute of a day stays in its day.
+    EXPECT_EQ(PlanDays::SameClockTime(saturday + 1439, { 2025, 3, 9 }), sunday + 1379);
+}
+
 TEST(PlanDays, AddDaysCrossesMonthsAndYears)
 {
     EXPECT_EQ(PlanDays::AddDays({ 2024, 2, 28 }, 1), (Date { 2024, 2, 29 }));

@@ -22,8 +22,6 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 
 constexpr const char* kName = "winDayPlan";
@@ -173,9 +171,7 @@ void winDayPlan::ShowMinute(int64_t minute)
 
 void winDayPlan::ShowDay(const PlanDays::Date& day)
 {
-    const int64_t offset = MarkedMinute() - span_.first;
-    const PlanDays::Span span = PlanDays::DaysFrom(day);
-    ShowMinute(std::clamp(span.first + offset, span.first, span.end - 1));
+    ShowMinute(PlanDays::SameClockTime(MarkedMinute(), day));
 }
 
 int64_t winDayPlan::MarkedMinute() const

@@ -24,7 +24,7 @@ public:
 
     // Shows the local day of `minute` (minutes since 2000), marked at that minute.
     void ShowMinute(int64_t minute);
-    // Shows `day`, the mark at the same time after its start as before.
+    // Shows `day`, the mark at the same clock time as before.
     void ShowDay(const PlanDays::Date& day);
 
     PlanDays::Date Day() const { return day_; }
