@@ -117,11 +117,17 @@ import -window "$wid" "$out/korvale-window-now.png"
 echo "screenshots: $out/korvale-window-start.png $out/korvale-window-now.png"
 
 # The View menu opens the Day Plan, transient for the main window; Escape closes it.
-xdotool windowactivate --sync "$wid"
-xdotool key alt+v
-sleep 0.5
-xdotool key d
-plan=$(timeout 90 xdotool search --sync --onlyvisible --name "^Day Plan\$" | head -n 1) || true
+# A busy machine may open the menu after the "d" has gone by: then try again.
+plan=
+for _ in 1 2 3 4 5; do
+  xdotool windowactivate --sync "$wid"
+  xdotool key alt+v
+  sleep 1
+  xdotool key d
+  plan=$(timeout 15 xdotool search --sync --onlyvisible --name "^Day Plan\$" | head -n 1) || true
+  [ -n "$plan" ] && break
+  xdotool key Escape
+done
 [ -n "$plan" ] || fail "the View menu opened no window titled \"Day Plan\""
 transient=$(xprop -id "$plan" WM_TRANSIENT_FOR)
 echo "$transient" | grep -qi "$(printf "0x%x" "$wid")" || fail "the Day Plan is not transient for the main window $(printf "0x%x" "$wid"): $transient"
