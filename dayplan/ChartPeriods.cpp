@@ -71,8 +71,8 @@ int64_t IndexAt(const std::vector<Period>& periods, int64_t minutes)
 {
     if (periods.empty())
         return -1;
-    const auto after
-        = std::upper_bound(periods.begin(), periods.end(), minutes, [](int64_t m, const Period& p) { return m < p.from; });
+    const auto after = std::upper_bound(
+        periods.begin(), periods.end(), minutes, [](int64_t m, const Period& p) { return m < p.from; });
     return after == periods.begin() ? 0 : static_cast<int64_t>(after - periods.begin()) - 1;
 }
 

@@ -80,8 +80,9 @@ std::string DaySummary(const TideCurve::Curve& curve, const std::vector<ChartPer
     }
     std::string charts;
     for (const ChartPeriods::Period& p : periods)
-        charts += (charts.empty() ? "" : ", ") + (p.chart == -1 ? std::string("no chart") : "chart " + std::to_string(p.chart))
-            + " from " + TimeText(p.from, p.from);
+        charts += (charts.empty() ? "" : ", ")
+            + (p.chart == -1 ? std::string("no chart") : "chart " + std::to_string(p.chart)) + " from "
+            + TimeText(p.from, p.from);
     if (!charts.empty())
         charts[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(charts[0])));
     return text + charts + ".";

@@ -73,7 +73,8 @@ Curve Of(const Int1Dou1Array& table, const PlanDays::Span& span, int64_t step)
         minutes.push_back(w.times[i]);
         if (w.times[i] >= span.first && w.times[i] < span.end)
             // A falling phase begins at high water; the last row closes a phase.
-            curve.waters.push_back({ w.times[i], w.heights[i], i + 1 < w.times.size() ? w.ranges[i] < 0 : w.ranges[i - 1] > 0 });
+            curve.waters.push_back(
+                { w.times[i], w.heights[i], i + 1 < w.times.size() ? w.ranges[i] < 0 : w.ranges[i - 1] > 0 });
         if (i + 1 < w.times.size() && w.times[i + 1] > span.first && w.times[i] < span.end)
             curve.phases.push_back({ w.times[i], w.times[i + 1], w.ranges[i] });
     }
@@ -86,9 +87,10 @@ Curve Of(const Int1Dou1Array& table, const PlanDays::Span& span, int64_t step)
         curve.waters.clear();
         return curve;
     }
-    const double lowest = std::min_element(curve.points.begin(), curve.points.end(), [](const Point& a, const Point& b) {
-        return a.height < b.height;
-    })->height;
+    const double lowest
+        = std::min_element(curve.points.begin(), curve.points.end(), [](const Point& a, const Point& b) {
+              return a.height < b.height;
+          })->height;
     for (Point& p : curve.points)
         p.height -= lowest;
     for (Water& water : curve.waters)

@@ -46,7 +46,8 @@ int64_t instantOf(const std::string& text)
     using namespace std::chrono;
     const auto n = [&](int i) { return std::stoi(m[i].str()); };
     const year_month_day date { year(n(1)), month(static_cast<unsigned>(n(2))), day(static_cast<unsigned>(n(3))) };
-    const int64_t wall = static_cast<int64_t>(sys_days(date).time_since_epoch().count()) * 86400 + n(4) * 3600 + n(5) * 60;
+    const int64_t wall
+        = static_cast<int64_t>(sys_days(date).time_since_epoch().count()) * 86400 + n(4) * 3600 + n(5) * 60;
     const int64_t offset = (m[6] == "-" ? -1 : 1) * (n(7) * 3600 + n(8) * 60);
     return wall - offset;
 }
@@ -95,8 +96,8 @@ TEST_P(ChangesAgreement, EveryMinutesChartIsItsLines)
         const year_month_day last { sys_days(year_month_day { year(c.year), month(static_cast<unsigned>(c.month)),
                                         std::chrono::day(static_cast<unsigned>(c.day)) })
             + days(c.days) };
-        return LocalDayStart::SecondsSince1970(
-            static_cast<int>(last.year()), static_cast<int>(static_cast<unsigned>(last.month())), static_cast<int>(static_cast<unsigned>(last.day())));
+        return LocalDayStart::SecondsSince1970(static_cast<int>(last.year()),
+            static_cast<int>(static_cast<unsigned>(last.month())), static_cast<int>(static_cast<unsigned>(last.day())));
     }();
     EXPECT_EQ(lines.front().seconds, LocalDayStart::SecondsSince1970(c.year, c.month, c.day));
     int wrong = 0;

@@ -1,7 +1,7 @@
 // The phase behind a minute's chart, on a four-row table: a rising large
 // phase, a falling small one, then a closing row.
-#include "RecordingReporter.h"
 #include "TidePhase.h"
+#include "RecordingReporter.h"
 #include "TideTable.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Local days as spans of minutes, and the days the tide table serves.
-#include "DayPlanTestSupport.h"
 #include "PlanDays.h"
+#include "DayPlanTestSupport.h"
 #include "TimeZone.h"
 
 #include <gtest/gtest.h>

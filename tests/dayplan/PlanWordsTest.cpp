@@ -1,10 +1,10 @@
 // The day plan's words and its clock: the explanation of a minute carries
 // the fields of --explain, the summary every water and period, and the time
 // axis every local hour and clock change.
+#include "PlanWords.h"
 #include "DayClock.h"
 #include "DayPlanTestSupport.h"
 #include "LocaleDateFormat.h"
-#include "PlanWords.h"
 #include "TideTable.h"
 #include "TimeZone.h"
 
@@ -26,7 +26,8 @@ class PlanWordsTest : public testing::Test {
 protected:
     void SetUp() override { LocaleDateFormat::SetLocale("en_US"); }
     ScopedTimeZone zone { "UTC0" };
-    std::shared_ptr<Int1Dou1Array> table = TideTable::Load("13150080\t2.5\n13150460\t-0.8\n13150860\t3.0\n13151240\t-1.0");
+    std::shared_ptr<Int1Dou1Array> table
+        = TideTable::Load("13150080\t2.5\n13150460\t-0.8\n13150860\t3.0\n13151240\t-1.0");
 };
 
 TEST_F(PlanWordsTest, ExplanationGivesTheFieldsOfExplain)
@@ -53,8 +54,7 @@ TEST_F(PlanWordsTest, TimesOnAnotherDayCarryTheirDate)
 TEST_F(PlanWordsTest, SummaryNamesEveryWaterAndPeriod)
 {
     const PlanDays::Span day = PlanDays::DaysFrom({ 2025, 1, 1 });
-    const std::string summary
-        = PlanWords::DaySummary(TideCurve::Of(*table, day), ChartPeriods::Of(*table, day));
+    const std::string summary = PlanWords::DaySummary(TideCurve::Of(*table, day), ChartPeriods::Of(*table, day));
     EXPECT_EQ(summary.rfind("Low water " + at(kNewYear) + " (0.0 m), high water " + at(kNewYear + 380)
                       + " (2.5 m), low water " + at(kNewYear + 780) + " (1.7 m), high water " + at(kNewYear + 1160)
                       + " (4.7 m). Chart 1 from " + at(kNewYear) + ", ",

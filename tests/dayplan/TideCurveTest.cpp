@@ -1,7 +1,7 @@
 // The tide curve from high and low waters and ranges alone: heights chained
 // through the ranges, half a cosine between waters, the span's lowest water at 0.
-#include "RecordingReporter.h"
 #include "TideCurve.h"
+#include "RecordingReporter.h"
 #include "TideTable.h"
 
 #include <gtest/gtest.h>

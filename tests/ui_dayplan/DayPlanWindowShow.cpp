@@ -42,8 +42,8 @@ int main(int argc, char** argv)
     }
     LocaleDateFormat::SetLocale("en_US");
     TideCurrent::UseTable(TideTable::Load(TIDE_TEXT));
-    const QDateTime picked = QDateTime::fromString(QString::fromLocal8Bit(argc > 1 ? argv[1] : "2026-07-01 15:30"),
-        QStringLiteral("yyyy-MM-dd HH:mm"));
+    const QDateTime picked = QDateTime::fromString(
+        QString::fromLocal8Bit(argc > 1 ? argv[1] : "2026-07-01 15:30"), QStringLiteral("yyyy-MM-dd HH:mm"));
     DayPlan::Show(nullptr, LocalDays::MinutesSince2000(picked));
     return app.exec();
 }

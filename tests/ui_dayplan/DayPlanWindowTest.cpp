@@ -169,8 +169,8 @@ private slots:
         QCOMPARE(w.lbChanges->accessibleName(), QString("Chart changes"));
         QCOMPARE(w.lbChanges->columnCount(), 4);
         for (int c = 0; c < 4; ++c)
-            QCOMPARE(w.lbChanges->horizontalHeaderItem(c)->text(),
-                QStringList({ "From", "Chart", "Group", "Band" })[c]);
+            QCOMPARE(
+                w.lbChanges->horizontalHeaderItem(c)->text(), QStringList({ "From", "Chart", "Group", "Band" })[c]);
         QVERIFY(!w.cnvPlot->accessibleName().isEmpty());
         const QString summary = w.cnvPlot->accessibleDescription();
         QVERIFY2(summary.contains(" water ") && summary.contains("Chart " + w.lbChanges->item(0, 1)->text() + " from "),

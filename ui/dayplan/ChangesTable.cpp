@@ -34,7 +34,8 @@ ChangesTable::ChangesTable(QWidget* parent)
 {
     setObjectName(QStringLiteral("lbChanges"));
     setAccessibleName(QStringLiteral("Chart changes"));
-    setHorizontalHeaderLabels({ QStringLiteral("From"), QStringLiteral("Chart"), QStringLiteral("Group"), QStringLiteral("Band") });
+    setHorizontalHeaderLabels(
+        { QStringLiteral("From"), QStringLiteral("Chart"), QStringLiteral("Group"), QStringLiteral("Band") });
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -60,7 +61,8 @@ void ChangesTable::SetPeriods(const std::vector<ChartPeriods::Period>& periods, 
         const int64_t seconds = PlanDays::SecondsOf(p.from);
         QString from = QString::fromStdString(LocaleDateFormat::ShortTime(static_cast<double>(seconds)));
         if (withOffsets)
-            from += QStringLiteral(" ") + QString::fromStdString(LocalTimeText::Offset(LocalWallTime::OffsetAt(seconds)));
+            from += QStringLiteral(" ")
+                + QString::fromStdString(LocalTimeText::Offset(LocalWallTime::OffsetAt(seconds)));
         auto* fromItem = cell(from);
         // The time as --changes prints it, for whoever reads the table's data.
         fromItem->setData(Qt::UserRole, QString::fromStdString(f.from));

@@ -36,8 +36,9 @@ void ShowFromMainWindow()
     centralGuard(Place::moduleMethod("DayPlan", "ShowFromMainWindow"), [&] {
         winMain* main = mainWindow();
         const QDateTime picked = main ? main->dtpAny->Value() : QDateTime();
-        const int64_t minute = picked.isValid() ? LocalDays::MinutesSince2000(picked)
-                                                : Date_Time::rjMinSince2000_FromDT(Clock::SecondsSince1970(Clock::Now()));
+        const int64_t minute = picked.isValid()
+            ? LocalDays::MinutesSince2000(picked)
+            : Date_Time::rjMinSince2000_FromDT(Clock::SecondsSince1970(Clock::Now()));
         Show(main, minute);
     });
 }

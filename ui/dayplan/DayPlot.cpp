@@ -120,7 +120,8 @@ void DayPlot::paintCurve(QPainter& p, const Frame& f) const
         p.drawLine(QPointF(s.left, s.Y(h)), QPointF(s.right, s.Y(h)));
         p.setPen(text);
         const QString label = metres(h);
-        p.drawText(QPointF(s.left - fontMetrics().horizontalAdvance(label) - 6, s.Y(h) + fontMetrics().ascent() / 2.0 - 1),
+        p.drawText(
+            QPointF(s.left - fontMetrics().horizontalAdvance(label) - 6, s.Y(h) + fontMetrics().ascent() / 2.0 - 1),
             label);
     }
     const auto& points = content_.curve.points;
@@ -174,8 +175,8 @@ void DayPlot::paintStrip(QPainter& p, const Frame& f) const
     const auto& periods = content_.periods;
     for (size_t i = 0; i < periods.size(); ++i) {
         const int64_t end = i + 1 < periods.size() ? periods[i + 1].from : content_.span.end;
-        const QRectF segment(f.curve.X(periods[i].from), f.strip.top(), f.curve.X(end) - f.curve.X(periods[i].from),
-            f.strip.height());
+        const QRectF segment(
+            f.curve.X(periods[i].from), f.strip.top(), f.curve.X(end) - f.curve.X(periods[i].from), f.strip.height());
         p.fillRect(segment, GroupColours::Fill(periods[i].group));
         if (!periods[i].group)
             // Hatched as well as grey, so "no chart" never reads as a seventh colour.
@@ -186,8 +187,8 @@ void DayPlot::paintStrip(QPainter& p, const Frame& f) const
         const double labelWidth = fontMetrics().horizontalAdvance(label);
         if (labelWidth + 4 <= segment.width()) {
             if (!periods[i].group) {
-                const QRectF behind(segment.center().x() - labelWidth / 2 - 3, segment.top() + 2, labelWidth + 6,
-                    segment.height() - 4);
+                const QRectF behind(
+                    segment.center().x() - labelWidth / 2 - 3, segment.top() + 2, labelWidth + 6, segment.height() - 4);
                 p.fillRect(behind, GroupColours::Fill(std::nullopt));
             }
             p.setPen(GroupColours::Text(periods[i].group));
@@ -225,14 +226,17 @@ void DayPlot::paintAxis(QPainter& p, const Frame& f) const
         p.drawLine(QPointF(x, s.top), QPointF(x, f.axisTop));
         p.setPen(text);
         const int64_t size = std::abs(change.shift);
-        const QString amount = size % 60 == 0 ? QString::number(size / 60) + QStringLiteral(" h") : QString::number(size) + QStringLiteral(" min");
-        const QString label = QStringLiteral("clocks ") + (change.shift > 0 ? QStringLiteral("forward ") : QStringLiteral("back ")) + amount;
+        const QString amount = size % 60 == 0 ? QString::number(size / 60) + QStringLiteral(" h")
+                                              : QString::number(size) + QStringLiteral(" min");
+        const QString label = QStringLiteral("clocks ")
+            + (change.shift > 0 ? QStringLiteral("forward ") : QStringLiteral("back ")) + amount;
         const double width = fontMetrics().horizontalAdvance(label);
         p.drawText(QPointF(std::clamp(x - width / 2, 0.0, this->width() - width), f.axisTop + f.line * 2.5), label);
     }
     if (content_.span.Minutes() != 24 * 60) {
         const int64_t m = content_.span.Minutes();
-        const QString length = QString::number(m / 60) + (m % 60 ? QStringLiteral(".5") : QString()) + QStringLiteral("-hour day");
+        const QString length
+            = QString::number(m / 60) + (m % 60 ? QStringLiteral(".5") : QString()) + QStringLiteral("-hour day");
         p.drawText(QPointF(s.right - fontMetrics().horizontalAdvance(length), f.axisTop + f.line * 2.5), length);
     }
 }

@@ -4,9 +4,9 @@
 #include "ChangesText.h"
 #include "ChartPeriods.h"
 #include "Clock.h"
+#include "Date_Time.h"
 #include "DayClock.h"
 #include "DayPlot.h"
-#include "Date_Time.h"
 #include "GridFill.h"
 #include "Guard.h"
 #include "LocalDays.h"
@@ -137,10 +137,10 @@ void winDayPlan::connectHandlers()
     connect(pbNext, &QPushButton::clicked, this, &winDayPlan::pbNext_Action);
     connect(pbCopy, &QPushButton::clicked, this, &winDayPlan::pbCopy_Action);
     connect(pbClose, &QPushButton::clicked, this, &winDayPlan::pbClose_Action);
-    connect(new QShortcut(QKeySequence(Qt::Key_PageUp), this), &QShortcut::activated, this,
-        &winDayPlan::pbPrevious_Action);
-    connect(new QShortcut(QKeySequence(Qt::Key_PageDown), this), &QShortcut::activated, this,
-        &winDayPlan::pbNext_Action);
+    connect(
+        new QShortcut(QKeySequence(Qt::Key_PageUp), this), &QShortcut::activated, this, &winDayPlan::pbPrevious_Action);
+    connect(
+        new QShortcut(QKeySequence(Qt::Key_PageDown), this), &QShortcut::activated, this, &winDayPlan::pbNext_Action);
     connect(lbChanges, &ChangesTable::CopyRequested, this, &winDayPlan::pbCopy_Action);
     connect(lbChanges, &ChangesTable::PeriodChosen, this, [this](int64_t minute) { mark(minute); });
     connect(cnvPlot, &DayPlot::MinuteClicked, this, [this](int64_t minute) {
@@ -161,7 +161,8 @@ void winDayPlan::ShowMinute(int64_t minute)
         DayPlot::Content content { span_, TideCurve::Of(rows, span_), ChartPeriods::Of(rows, span_),
             DayClock::HourStarts(span_), DayClock::Changes(span_) };
         lbChanges->SetPeriods(content.periods, !content.changes.empty());
-        cnvPlot->setAccessibleDescription(QString::fromStdString(PlanWords::DaySummary(content.curve, content.periods)));
+        cnvPlot->setAccessibleDescription(
+            QString::fromStdString(PlanWords::DaySummary(content.curve, content.periods)));
         cnvPlot->SetContent(std::move(content));
         mark(minute);
         lbChanges->SelectPeriodAt(minute);
