@@ -1,6 +1,7 @@
 #include "MainMenuBar.h"
 
 #include "About.h"
+#include "DayPlan.h"
 #include "EditCommands.h"
 #include "Help.h"
 
@@ -28,7 +29,8 @@ QAction* separator(QMenu* menu, const char* name)
     return action;
 }
 
-// An item that opens a window; the show returns when the window is closed.
+// An item that opens a window: a modal one's show returns when it is
+// closed, the Day Plan's at once.
 QAction* showItem(QMenu* menu, const char* name, const char* caption, const char* shortcut, void (*show)())
 {
     QAction* action = item(menu, name, caption, shortcut);
@@ -69,6 +71,10 @@ MainMenuBar::MainMenuBar(QWidget* parent)
     EditClear = editItem(EditMenu, "EditClear", "&Delete", "", Command::Delete);
     EditSeparator2 = separator(EditMenu, "EditSeparator2");
     EditSelectAll = editItem(EditMenu, "EditSelectAll", "Select &All", "Ctrl+A", Command::SelectAll);
+
+    ViewMenu = addMenu(QStringLiteral("&View"));
+    ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
+    ViewDayPlan = showItem(ViewMenu, "ViewDayPlan", "&Day Plan", "Ctrl+D", DayPlan::ShowFromMainWindow);
 
     HelpMenu = addMenu(QStringLiteral("&Help"));
     HelpMenu->setObjectName(QStringLiteral("HelpMenu"));

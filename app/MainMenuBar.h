@@ -1,7 +1,7 @@
 // The program's menu bar: File with Quit, Edit with the standard editing
-// commands, which act on the text control that has the focus, and Help with
-// the help window and the two About windows. The shortcuts written "Cmd+"
-// elsewhere are Ctrl+ here.
+// commands, which act on the text control that has the focus, View with the
+// Day Plan, and Help with the help window and the two About windows. The
+// shortcuts written "Cmd+" elsewhere are Ctrl+ here.
 #pragma once
 
 #include <QMenuBar>
@@ -25,6 +25,9 @@ public:
     QAction* EditClear;
     QAction* EditSeparator2;
     QAction* EditSelectAll;
+
+    QMenu* ViewMenu;
+    QAction* ViewDayPlan;
 
     QMenu* HelpMenu;
     QAction* HelpShowHelp;

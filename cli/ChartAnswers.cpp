@@ -2,10 +2,11 @@
 
 #include "CommandErrors.h"
 #include "Date_Time.h"
+#include "PhaseTexts.h"
 #include "TideCurrent.h"
+#include "TidePhase.h"
 #include "TimeTexts.h"
 
-#include <cstdio>
 #include <stdexcept>
 
 namespace ChartAnswers {
@@ -36,20 +37,6 @@ int64_t minutesOf(int64_t seconds)
         TimeTexts::LocalText(seconds) + " is outside the tide table, which gives charts from " + TablePeriod());
 }
 
-std::string hours(double h)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%.1f", h);
-    return text;
-}
-
-std::string metres(double range)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", range);
-    return text;
-}
-
 std::string water(bool high)
 {
     return high ? "high water" : "low water";
@@ -75,37 +62,20 @@ int64_t ChartAt(int64_t seconds)
 Lines Explain(int64_t seconds)
 {
     const auto rows = table();
-    const int64_t minutes = minutesOf(seconds);
-    const int64_t chart = ChartAt(seconds);
-    const int64_t slack = TideCurrent::PrecedingSlack(*rows, minutes);
-    if (slack == -1)
+    const auto phase = TidePhase::At(*rows, minutesOf(seconds));
+    if (!phase)
         outside(seconds);
-    const double range = rows->Get2(slack);
-    const int64_t elapsed = minutes - rows->Get1(slack);
-    const TideCurrent::Group group = TideCurrent::GroupOf(range);
-    // A falling phase starts at high water and runs to low water.
-    const bool startsHigh = TideCurrent::IsFalling(group);
+    const bool startsHigh = phase->BeginsAtHighWater();
     return {
         { "instant", TimeTexts::LocalText(seconds) },
-        { "chart", std::to_string(chart) },
-        { "slack", TimeTexts::LocalText(secondsOf(rows->Get1(slack))) + " " + water(startsHigh) },
-        { "next", TimeTexts::LocalText(secondsOf(rows->Get1(slack + 1))) + " " + water(!startsHigh) },
-        { "range", metres(range) },
-        { "group", std::string(TideCurrent::GroupName(group)) },
-        { "elapsed", std::to_string(elapsed) },
-        { "band", BandText(TideCurrent::BandOf(elapsed)) },
+        { "chart", std::to_string(phase->chart) },
+        { "slack", TimeTexts::LocalText(secondsOf(phase->slack)) + " " + water(startsHigh) },
+        { "next", TimeTexts::LocalText(secondsOf(phase->next)) + " " + water(!startsHigh) },
+        { "range", PhaseTexts::Metres(phase->range) },
+        { "group", std::string(TideCurrent::GroupName(phase->group)) },
+        { "elapsed", std::to_string(phase->elapsed) },
+        { "band", PhaseTexts::Band(phase->band) },
     };
-}
-
-std::string BandText(int band)
-{
-    const auto lower = TideCurrent::BandLowerHours(band);
-    const auto upper = TideCurrent::BandUpperHours(band);
-    if (!lower)
-        return "under " + hours(*upper) + " h";
-    if (!upper)
-        return hours(*lower) + " h and more";
-    return hours(*lower) + " to " + hours(*upper) + " h";
 }
 
 } // namespace ChartAnswers

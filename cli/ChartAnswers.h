@@ -23,7 +23,4 @@ Lines Explain(int64_t seconds);
 // instant the table gives a chart for.
 std::string TablePeriod();
 
-// "1.5 to 2.5 h", "under 0.5 h", "6.5 h and more".
-std::string BandText(int band);
-
 } // namespace ChartAnswers

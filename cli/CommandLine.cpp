@@ -1,17 +1,18 @@
 #include "CommandLine.h"
 
 #include "ArgumentForms.h"
+#include "ChangesTsv.h"
 #include "ChartAnswers.h"
 #include "Clock.h"
 #include "CommandErrors.h"
 #include "EmbeddedTexts.h"
+#include "FileTools.h"
 #include "GridTsv.h"
 #include "InterruptCleanup.h"
 #include "LocalDays.h"
 #include "OutputFolder.h"
 #include "PdfCommand.h"
 #include "Request.h"
-#include "FileTools.h"
 #include "StandardOutput.h"
 #include "TideCurrent.h"
 #include "TideTable.h"
@@ -62,6 +63,11 @@ void answer(const Request& request, const std::string& version, std::ostream& ou
     case Command::Grid: {
         const QDate from = request.from ? TimeTexts::ParseDay(*request.from, "FROM") : today();
         out << GridTsv::Text(from, request.days);
+        return;
+    }
+    case Command::Changes: {
+        const QDate from = request.from ? TimeTexts::ParseDay(*request.from, "DAY") : today();
+        out << ChangesTsv::Text(from, request.days);
         return;
     }
     case Command::Pdf: {

@@ -18,6 +18,7 @@ const std::map<std::string, Command>& commands()
 {
     static const std::map<std::string, Command> names { { "--help", Command::Help }, { "--version", Command::Version },
         { "--chart", Command::Chart }, { "--explain", Command::Explain }, { "--grid", Command::Grid },
+        { "--changes", Command::Changes },
         { "--pdf", Command::Pdf } };
     return names;
 }
@@ -121,12 +122,15 @@ Request Parse(const std::vector<std::string>& arguments)
     case Command::Explain:
         request.when = when(split(arguments, command, {}).values, command);
         break;
-    case Command::Grid: {
+    case Command::Grid:
+    case Command::Changes: {
         const Rest rest = split(arguments, command, { "--days" });
         if (rest.values.size() > 1)
             extraValue(rest.values[1], command);
         if (!rest.values.empty())
             request.from = rest.values[0];
+        if (request.command == Command::Changes)
+            request.days = kDefaultChangesDays;
         if (rest.options.count("--days"))
             request.days = days(rest.options.at("--days"));
         break;

@@ -7,17 +7,18 @@
 
 namespace CommandLine {
 
-enum class Command { Help, Version, Chart, Explain, Grid, Pdf };
+enum class Command { Help, Version, Chart, Explain, Grid, Changes, Pdf };
 
 inline constexpr int kDefaultGridDays = 28;
 inline constexpr int kMaxGridDays = 366;
+inline constexpr int kDefaultChangesDays = 1;
 
 struct Request {
     Command command = Command::Help;
     std::optional<std::string> when; // --chart, --explain: absent means now
-    std::optional<std::string> from; // --grid (absent: today), --pdf
+    std::optional<std::string> from; // --grid, --changes (absent: today), --pdf
     std::optional<std::string> to; // --pdf
-    int days = kDefaultGridDays; // --grid
+    int days = kDefaultGridDays; // --grid, --changes
     std::optional<std::string> output; // --pdf: absent means the Desktop
 };
 

@@ -3,6 +3,7 @@
 #include "ArgumentEcho.h"
 #include "Clock.h"
 #include "CommandErrors.h"
+#include "LocalTimeText.h"
 #include "LocalWallTime.h"
 
 #include <chrono>
@@ -41,8 +42,7 @@ std::string clockText(int hour, int minute, int second, bool withSeconds)
 
 std::string offsetText(int64_t offset)
 {
-    const int64_t size = offset < 0 ? -offset : offset;
-    return std::string(offset < 0 ? "-" : "+") + twoDigits(size / 3600) + ":" + twoDigits(size / 60 % 60);
+    return LocalTimeText::Offset(offset);
 }
 
 std::string wallText(const WallTime& wall, bool withSeconds)
@@ -144,8 +144,7 @@ QDate ParseDay(const std::string& text, const std::string& what)
 
 std::string LocalText(int64_t seconds)
 {
-    const WallTime wall = LocalWallTime::WallAt(seconds);
-    return wallText(wall, wall.second != 0) + " " + offsetText(LocalWallTime::OffsetAt(seconds));
+    return LocalTimeText::Of(seconds);
 }
 
 std::string UtcText(int64_t seconds)

@@ -11,6 +11,7 @@ std::string Help()
   korvale-current --chart [WHEN]           the CHART # at WHEN (default: now), the number alone on a line
   korvale-current --explain [WHEN]         why that chart: the tide phase behind it
   korvale-current --grid [FROM] [--days N] hourly chart numbers as TSV, as the four-week grid shows them
+  korvale-current --changes [DAY] [--days N] when the chart changes, as TSV, as the Day Plan lists it
   korvale-current --pdf FROM TO [--output DIR]   the PDF pages for that range, as "Print PDF" writes them
   korvale-current --help | --version       also -h and -V
 
@@ -23,6 +24,10 @@ that began the phase), next (the following one), range (metres, negative when
 falling), group, elapsed (minutes since slack) and band.
 --grid: FROM is a date YYYY-MM-DD (default: today), N is 1 to 366 days
 (default: 28); -1 stands for an hour outside the tide table.
+--changes: one line per chart period of N local days (1 to 366, default: 1)
+from DAY (YYYY-MM-DD, default: today): from (local time and offset), chart,
+group and band; the first line is the chart at DAY's first minute, then one
+line for every minute the chart changes; -1, - and - outside the tide table.
 --pdf: FROM and TO are dates YYYY-MM-DD within the days the date range dialog
 offers; a TO less than two days after FROM moves to two days after it, as in
 the dialog. The files go to DIR (default: the Desktop; created when missing

@@ -4,12 +4,16 @@
 #include "ChartGridModel.h"
 #include "ChartGridView.h"
 #include "Clock.h"
+#include "DateTimeChooser.h"
+#include "DayPlan.h"
+#include "LocalDays.h"
 #include "EditCommands.h"
 #include "LocaleDateFormat.h"
 #include "MainMenuBar.h"
 #include "ModalRecorder.h"
 #include "RoundHelpButton.h"
 #include "StartUp.h"
+#include "winDayPlan.h"
 #include "winMain.h"
 #include "winReportError.h"
 
@@ -76,6 +80,8 @@ private slots:
                                   << QStringList { "&Undo", "", "Cu&t", "&Copy", "&Paste", "&Delete", "",
                                          "Select &All" }
                                   << QStringList { "Ctrl+Z", "", "Ctrl+X", "Ctrl+C", "Ctrl+V", "", "", "Ctrl+A" };
+        QTest::newRow("ViewMenu") << "&View" << QStringList { "ViewDayPlan" } << QStringList { "&Day Plan" }
+                                  << QStringList { "Ctrl+D" };
         QTest::newRow("HelpMenu") << "&Help" << QStringList { "HelpShowHelp", "HelpAboutTideData", "HelpAboutKorvale" }
                                   << QStringList { "Korvale Tidal Currents &Help", "About the &Tide Data",
                                          "&About Korvale Tidal Currents" }
@@ -89,10 +95,11 @@ private slots:
         QFETCH(QStringList, captions);
         QFETCH(QStringList, shortcuts);
         MainMenuBar bar;
-        QCOMPARE(bar.actions().size(), 3);
+        QCOMPARE(bar.actions().size(), 4);
         QCOMPARE(bar.actions()[0]->text(), "&File");
         QCOMPARE(bar.actions()[1]->text(), "&Edit");
-        QCOMPARE(bar.actions()[2]->text(), "&Help");
+        QCOMPARE(bar.actions()[2]->text(), "&View");
+        QCOMPARE(bar.actions()[3]->text(), "&Help");
         auto* m = bar.findChild<QMenu*>(QString(QTest::currentDataTag()));
         QVERIFY(m);
         QCOMPARE(m->title(), menu);
@@ -258,6 +265,31 @@ private slots:
         QCOMPARE(recorder.dialogs[2].title, helpTitle);
         QCOMPARE(recorder.dialogs[3].title, QString("About the Tide Data"));
         QCOMPARE(recorder.dialogs[4].title, QString("About Korvale Tidal Currents"));
+        QVERIFY(recording->recorder.messages.empty());
+    }
+
+    void dayPlanOpensForTheChoosersDay()
+    {
+        App app;
+        const auto window = StartUp::Run(app);
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->dtpAny->SetValue(QDateTime(QDate(2026, 7, 1), QTime(15, 30)));
+        QTest::keyClick(window.get(), Qt::Key_D, Qt::ControlModifier);
+        QPointer<winDayPlan> plan = DayPlan::Current();
+        QVERIFY(plan && plan->isVisible());
+        QCOMPARE(plan->windowTitle(), QString("Day Plan"));
+        QVERIFY(!plan->isModal());
+        QCOMPARE(plan->parentWidget(), window.get());
+        QCOMPARE(plan->Day(), (PlanDays::Date { 2026, 7, 1 }));
+        QCOMPARE(plan->MarkedMinute(), LocalDays::MinutesSince2000(window->dtpAny->Value()));
+        // Asked again, the same window shows the chooser's new day.
+        window->dtpAny->SetValue(QDateTime(QDate(2026, 3, 8), QTime(9, 0)));
+        static_cast<MainMenuBar*>(window->menuBar())->ViewDayPlan->trigger();
+        QCOMPARE(DayPlan::Current(), plan.data());
+        QCOMPARE(plan->Day(), (PlanDays::Date { 2026, 3, 8 }));
+        plan->close();
+        QTRY_VERIFY(!plan);
         QVERIFY(recording->recorder.messages.empty());
     }
 

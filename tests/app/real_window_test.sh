@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The built program in a real X session: a virtual display (Xvfb) with a
 # small window manager (openbox), which enforces the size limits the window
-# declares. Checks the start-up folder, the size limits, the "Now" button and
-# Ctrl+Q, and keeps screenshots in the output folder.
+# declares. Checks the start-up folder, the size limits, the "Now" button,
+# the Day Plan from the View menu and Ctrl+Q, and keeps screenshots in the
+# output folder.
 #
 # usage: real_window_test.sh PROGRAM OUTPUT_FOLDER
 set -euo pipefail
@@ -114,6 +115,28 @@ kill -0 "$app" 2>/dev/null || fail "the program ended after Now"
 xdotool search --name "^$title\$" | grep -qx "$wid" || fail "the window is gone after Now"
 import -window "$wid" "$out/korvale-window-now.png"
 echo "screenshots: $out/korvale-window-start.png $out/korvale-window-now.png"
+
+# The View menu opens the Day Plan, transient for the main window; Escape closes it.
+# A busy machine may open the menu after the "d" has gone by: then try again.
+plan=
+for _ in 1 2 3 4 5; do
+  xdotool windowactivate --sync "$wid"
+  xdotool key alt+v
+  sleep 1
+  xdotool key d
+  plan=$(timeout 15 xdotool search --sync --onlyvisible --name "^Day Plan\$" | head -n 1) || true
+  [ -n "$plan" ] && break
+  xdotool key Escape
+done
+[ -n "$plan" ] || fail "the View menu opened no window titled \"Day Plan\""
+transient=$(xprop -id "$plan" WM_TRANSIENT_FOR)
+echo "$transient" | grep -qi "$(printf "0x%x" "$wid")" || fail "the Day Plan is not transient for the main window $(printf "0x%x" "$wid"): $transient"
+sleep 1 # let the first paint finish
+import -window "$plan" "$out/korvale-day-plan.png"
+echo "screenshot: $out/korvale-day-plan.png"
+xdotool windowactivate --sync "$plan" key Escape
+wait_for "the Day Plan to close" bash -c "! xdotool search --onlyvisible --name '^Day Plan\$'"
+xdotool windowactivate --sync "$wid"
 
 # Ctrl+Q ends the program normally.
 xdotool key ctrl+q

@@ -281,6 +281,60 @@ std::vector<LineCase> cases()
             "korvale-current: no day from 2021-05-01 to 2021-05-03 lies in the tide table, which gives charts from "
                 + kPeriod + "\n",
             1 },
+        { "changes_table_end", "UTC", { "--changes", "2027-05-28" },
+            "from\tchart\tgroup\tband\n"
+            "2027-05-28 00:00 +00:00\t1\trising large\tunder 0.5 h\n"
+            "2027-05-28 00:10 +00:00\t2\trising large\t0.5 to 1.5 h\n"
+            "2027-05-28 01:10 +00:00\t3\trising large\t1.5 to 2.5 h\n"
+            "2027-05-28 02:10 +00:00\t4\trising large\t2.5 to 3.5 h\n"
+            "2027-05-28 03:10 +00:00\t5\trising large\t3.5 to 4.5 h\n"
+            "2027-05-28 04:10 +00:00\t6\trising large\t4.5 to 5.5 h\n"
+            "2027-05-28 05:10 +00:00\t7\trising large\t5.5 to 6.5 h\n"
+            "2027-05-28 06:10 +00:00\t8\trising large\t6.5 h and more\n"
+            "2027-05-28 07:29 +00:00\t30\tfalling medium\tunder 0.5 h\n"
+            "2027-05-28 07:30 +00:00\t-1\t-\t-\n",
+            "", 0 },
+        { "changes_spring_forward", "PST8PDT,M3.2.0,M11.1.0", { "--changes", "--days", "1", "2025-03-09" },
+            "from\tchart\tgroup\tband\n"
+            "2025-03-09 00:00 -08:00\t6\trising large\t4.5 to 5.5 h\n"
+            "2025-03-09 00:44 -08:00\t7\trising large\t5.5 to 6.5 h\n"
+            "2025-03-09 01:44 -08:00\t8\trising large\t6.5 h and more\n"
+            "2025-03-09 04:32 -07:00\t37\tfalling small\tunder 0.5 h\n"
+            "2025-03-09 05:02 -07:00\t38\tfalling small\t0.5 to 1.5 h\n"
+            "2025-03-09 06:02 -07:00\t39\tfalling small\t1.5 to 2.5 h\n"
+            "2025-03-09 07:02 -07:00\t40\tfalling small\t2.5 to 3.5 h\n"
+            "2025-03-09 08:02 -07:00\t41\tfalling small\t3.5 to 4.5 h\n"
+            "2025-03-09 09:02 -07:00\t42\tfalling small\t4.5 to 5.5 h\n"
+            "2025-03-09 10:02 -07:00\t43\tfalling small\t5.5 to 6.5 h\n"
+            "2025-03-09 10:14 -07:00\t16\trising small\tunder 0.5 h\n"
+            "2025-03-09 10:44 -07:00\t17\trising small\t0.5 to 1.5 h\n"
+            "2025-03-09 11:44 -07:00\t18\trising small\t1.5 to 2.5 h\n"
+            "2025-03-09 12:44 -07:00\t19\trising small\t2.5 to 3.5 h\n"
+            "2025-03-09 13:23 -07:00\t22\tfalling large\tunder 0.5 h\n"
+            "2025-03-09 13:53 -07:00\t23\tfalling large\t0.5 to 1.5 h\n"
+            "2025-03-09 14:53 -07:00\t24\tfalling large\t1.5 to 2.5 h\n"
+            "2025-03-09 15:53 -07:00\t25\tfalling large\t2.5 to 3.5 h\n"
+            "2025-03-09 16:53 -07:00\t26\tfalling large\t3.5 to 4.5 h\n"
+            "2025-03-09 17:53 -07:00\t27\tfalling large\t4.5 to 5.5 h\n"
+            "2025-03-09 18:53 -07:00\t28\tfalling large\t5.5 to 6.5 h\n"
+            "2025-03-09 19:53 -07:00\t29\tfalling large\t6.5 h and more\n"
+            "2025-03-09 21:18 -07:00\t1\trising large\tunder 0.5 h\n"
+            "2025-03-09 21:48 -07:00\t2\trising large\t0.5 to 1.5 h\n"
+            "2025-03-09 22:48 -07:00\t3\trising large\t1.5 to 2.5 h\n"
+            "2025-03-09 23:48 -07:00\t4\trising large\t2.5 to 3.5 h\n",
+            "", 0 },
+        { "changes_after_table", "UTC", { "--changes", "2027-05-29", "--days", "2" }, "",
+            "korvale-current: no day from 2027-05-29 to 2027-05-30 lies in the tide table, which gives charts from "
+                + kPeriod + "\n",
+            1 },
+        { "changes_bad_day", "America/Vancouver", { "--changes", "2026-7-1" }, "",
+            "korvale-current: DAY '2026-7-1' is not a date: use YYYY-MM-DD" + kSeeHelp, 2 },
+        { "changes_too_many_days", "America/Vancouver", { "--changes", "--days", "367" }, "",
+            "korvale-current: --days takes a number of days from 1 to 366, not '367'" + kSeeHelp, 2 },
+        { "changes_extra_value", "America/Vancouver", { "--changes", "2026-07-01", "2026-07-02" }, "",
+            "korvale-current: extra value '2026-07-02' after --changes" + kSeeHelp, 2 },
+        { "changes_with_output", "America/Vancouver", { "--changes", "--output", "HOME" }, "",
+            "korvale-current: unknown option '--output'" + kSeeHelp, 2 },
         { "pdf_from_after_to", "America/Vancouver", { "--pdf", "2026-06-10", "2026-06-01" }, "",
             "korvale-current: FROM 2026-06-10 is after TO 2026-06-01" + kSeeHelp, 2 },
         { "pdf_missing_to", "America/Vancouver", { "--pdf", "2026-06-01" }, "",
@@ -425,7 +479,8 @@ TEST(CommandLine, HelpGivesEveryForm)
 {
     const std::string help = RunProgram({ "--help" }, {}).out;
     for (const char* form : { "korvale-current --chart [WHEN]", "korvale-current --explain [WHEN]",
-             "korvale-current --grid [FROM] [--days N]", "korvale-current --pdf FROM TO [--output DIR]",
+             "korvale-current --grid [FROM] [--days N]", "korvale-current --changes [DAY] [--days N]",
+             "korvale-current --pdf FROM TO [--output DIR]",
              "korvale-current --help | --version" })
         EXPECT_NE(help.find(form), std::string::npos) << form;
 }
