@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "AtlasCommand.h"
 #include "ChartAnswers.h"
 #include "Clock.h"
 #include "CommandErrors.h"
@@ -74,6 +75,12 @@ void answer(const Request& request, const std::string& version, std::ostream& ou
     }
 }
 
+void loadTable()
+{
+    if (!TideCurrent::Table())
+        TideCurrent::UseTable(TideTable::Load(TIDE_TEXT));
+}
+
 } // namespace
 
 bool IsCommand(int argc, char* argv[])
@@ -88,9 +95,12 @@ bool IsCommand(int argc, char* argv[])
 int Run(const std::vector<std::string>& arguments, const std::string& version, std::ostream& out, std::ostream& err)
 {
     try {
+        if (AtlasCommand::Handles(arguments)) {
+            loadTable();
+            return AtlasCommand::Run(arguments, out, err);
+        }
         const Request request = Parse(arguments);
-        if (!TideCurrent::Table())
-            TideCurrent::UseTable(TideTable::Load(TIDE_TEXT));
+        loadTable();
         answer(request, version, out, err);
         return 0;
     } catch (const UsageError& e) {
