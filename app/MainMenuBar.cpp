@@ -1,8 +1,10 @@
 #include "MainMenuBar.h"
 
 #include "About.h"
+#include "AtlasChart.h"
 #include "EditCommands.h"
 #include "Help.h"
+#include "winMain.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -69,6 +71,14 @@ MainMenuBar::MainMenuBar(QWidget* parent)
     EditClear = editItem(EditMenu, "EditClear", "&Delete", "", Command::Delete);
     EditSeparator2 = separator(EditMenu, "EditSeparator2");
     EditSelectAll = editItem(EditMenu, "EditSelectAll", "Select &All", "Ctrl+A", Command::SelectAll);
+
+    ViewMenu = addMenu(QStringLiteral("&View"));
+    ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
+    ViewAtlasChart = item(ViewMenu, "ViewAtlasChart", "&Atlas Chart", "");
+    connect(ViewAtlasChart, &QAction::triggered, this, [this] {
+        if (auto* main = qobject_cast<winMain*>(window()))
+            AtlasChart::Show(main, main->dtpAny);
+    });
 
     HelpMenu = addMenu(QStringLiteral("&Help"));
     HelpMenu->setObjectName(QStringLiteral("HelpMenu"));

@@ -1,5 +1,6 @@
 // The program's menu bar: File with Quit, Edit with the standard editing
-// commands, which act on the text control that has the focus, and Help with
+// commands, which act on the text control that has the focus, View with the
+// atlas chart of the chooser's minute, and Help with
 // the help window and the two About windows. The shortcuts written "Cmd+"
 // elsewhere are Ctrl+ here.
 #pragma once
@@ -25,6 +26,9 @@ public:
     QAction* EditClear;
     QAction* EditSeparator2;
     QAction* EditSelectAll;
+
+    QMenu* ViewMenu;
+    QAction* ViewAtlasChart;
 
     QMenu* HelpMenu;
     QAction* HelpShowHelp;

@@ -74,6 +74,8 @@ private slots:
                                   << QStringList { "&Undo", "", "Cu&t", "&Copy", "&Paste", "&Delete", "",
                                          "Select &All" }
                                   << QStringList { "Ctrl+Z", "", "Ctrl+X", "Ctrl+C", "Ctrl+V", "", "", "Ctrl+A" };
+        QTest::newRow("ViewMenu") << "&View" << QStringList { "ViewAtlasChart" } << QStringList { "&Atlas Chart" }
+                                  << QStringList { "" };
         QTest::newRow("HelpMenu") << "&Help" << QStringList { "HelpShowHelp", "HelpAboutTideData", "HelpAboutKorvale" }
                                   << QStringList { "Korvale Tidal Currents &Help", "About the &Tide Data",
                                          "&About Korvale Tidal Currents" }
@@ -87,10 +89,11 @@ private slots:
         QFETCH(QStringList, captions);
         QFETCH(QStringList, shortcuts);
         MainMenuBar bar;
-        QCOMPARE(bar.actions().size(), 3);
+        QCOMPARE(bar.actions().size(), 4);
         QCOMPARE(bar.actions()[0]->text(), "&File");
         QCOMPARE(bar.actions()[1]->text(), "&Edit");
-        QCOMPARE(bar.actions()[2]->text(), "&Help");
+        QCOMPARE(bar.actions()[2]->text(), "&View");
+        QCOMPARE(bar.actions()[3]->text(), "&Help");
         auto* m = bar.findChild<QMenu*>(QString(QTest::currentDataTag()));
         QVERIFY(m);
         QCOMPARE(m->title(), menu);
