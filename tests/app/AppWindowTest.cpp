@@ -237,6 +237,25 @@ private slots:
         QVERIFY(recording->recorder.messages.empty());
     }
 
+    void atlasChartOpensOneWindowBesideTheMainWindow()
+    {
+        App app;
+        const auto window = StartUp::Run(app);
+        auto* bar = static_cast<MainMenuBar*>(window->menuBar());
+        bar->ViewAtlasChart->trigger();
+        bar->ViewAtlasChart->trigger();
+        const auto atlas = window->findChildren<QWidget*>(QStringLiteral("winAtlasChart"));
+        QCOMPARE(atlas.size(), 1);
+        QVERIFY(atlas[0]->isWindow() && atlas[0]->isVisible());
+        QCOMPARE(atlas[0]->windowTitle(), QStringLiteral("Atlas Chart"));
+        QCOMPARE(atlas[0]->windowModality(), Qt::NonModal);
+        // It follows the main window's chooser.
+        const QString chart = window->labChart->text().mid(QStringLiteral("Chart: ").size());
+        QCOMPARE(atlas[0]->findChild<QLabel*>(QStringLiteral("labChartPages"))->text(), QStringLiteral("Chart ") + chart);
+        atlas[0]->close();
+        QVERIFY(recording->recorder.messages.empty());
+    }
+
     void quitShortcutEndsTheProgram()
     {
         App app;

@@ -1,9 +1,10 @@
 // Opens the "Atlas Chart" window on a generated atlas for looking at it (not
 // a test; see screenshot.sh):
-//   atlas_window_show FOLDER [dark]
+//   atlas_window_show FOLDER [dark|12pt]
 // writes the atlas into FOLDER, remembers it in the settings under HOME and
 // follows a chooser set to 2026-07-01 15:30. "dark" gives the application a
-// dark palette, as a dark desktop theme does. It stays open until closed.
+// dark palette, as a dark desktop theme does; "12pt" a 12 point font. It
+// stays open until closed.
 #include "AtlasChart.h"
 #include "AtlasIndexing.h"
 #include "AtlasMaker.h"
@@ -48,11 +49,16 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::cerr << "usage: atlas_window_show FOLDER [dark]\n";
+        std::cerr << "usage: atlas_window_show FOLDER [dark|12pt]\n";
         return 2;
     }
     if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("dark"))
         darken(app);
+    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("12pt")) {
+        QFont font = QApplication::font();
+        font.setPointSize(12);
+        QApplication::setFont(font);
+    }
     TideCurrent::UseTable(TideTable::Load(TIDE_TEXT));
     const std::string atlas = std::string(argv[1]) + "/atlas.pdf";
     AtlasMaker::WriteTextAtlas(atlas);

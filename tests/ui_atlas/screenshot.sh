@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Screenshot of the "Atlas Chart" window on a generated atlas, on a virtual
 # 1920 x 1200 screen with a window manager (openbox):
-#   tests/ui_atlas/screenshot.sh <build folder> normal|dark|2x <output.png>
+#   tests/ui_atlas/screenshot.sh <build folder> normal|dark|12pt|2x <output.png>
 # 2x is the normal look at a scale factor of 2 on a 2880 x 1800 screen.
 set -euo pipefail
 build=$(realpath "$1")
@@ -28,7 +28,7 @@ done
 scale=1
 [ "$look" = 2x ] && scale=2
 theme=""
-[ "$look" = dark ] && theme=dark
+[ "$look" = dark ] || [ "$look" = 12pt ] && theme=$look
 HOME="$work" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale TZ=America/Vancouver \
   "$build/tests/ui_atlas/atlas_window_show" "$work" $theme &
 pids+=($!)

@@ -136,6 +136,7 @@ void winAtlasChart::createControls()
     labMessage = label(this, "labMessage");
     labMessage->setWordWrap(true);
     labMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    labMessage->hide();
     pageView = new AtlasPageView(this);
 }
 
@@ -216,7 +217,7 @@ void winAtlasChart::loadRemembered()
     }
     updateAtlasLabel();
     if (loaded.lastPath.empty())
-        labMessage->setText(QStringLiteral(
+        showMessage(QStringLiteral(
             "No atlas chosen yet. The atlas is published as a PDF by the Canadian Hydrographic Service; press "
             "\"Choose Atlas…\" and pick your copy."));
     else
@@ -238,7 +239,7 @@ void winAtlasChart::useAtlas(RememberedAtlas atlas, bool save)
     atlas_ = std::move(atlas);
     pdf_ = std::move(pdf);
     saved_ = false;
-    labMessage->clear();
+    showMessage(QString());
     if (save && !AtlasIndexing::NothingToGoOn(*atlas_)) {
         std::string error;
         saved_ = AtlasSettings::Save(*atlas_, error);
@@ -292,7 +293,7 @@ void winAtlasChart::UseAtlasFile(const QString& path)
 {
     ++pendingIndexing_;
     pbChooseAtlas->setEnabled(false);
-    labMessage->setText(QStringLiteral("Reading %1…").arg(path));
+    showMessage(QStringLiteral("Reading %1…").arg(path));
     auto* watch = new QFutureWatcher<Indexed>(this);
     connect(watch, &QFutureWatcher<Indexed>::finished, this, [this, watch] {
         const Indexed result = watch->result();
@@ -322,7 +323,7 @@ void winAtlasChart::indexed(const std::optional<RememberedAtlas>& fresh, const s
     useAtlas(std::move(atlas), true);
     follow();
     if (nothing)
-        labMessage->setText(QStringLiteral(
+        showMessage(QStringLiteral(
             "No page of %1 names a chart. If it is a scanned copy of the atlas, go to the page of a chart and press "
             "\"This page shows chart N\"; after two charts the others follow.")
                                 .arg(text(atlas_->path)));
@@ -356,14 +357,14 @@ void winAtlasChart::follow()
     labChartPages->setText(text(AtlasReport::PageLabel(pages)));
     if (pages.pages.empty()) {
         if (!AtlasIndexing::NothingToGoOn(*atlas_))
-            labMessage->setText(QStringLiteral("Chart %1 was not found in the atlas: go to its page and press "
+            showMessage(QStringLiteral("Chart %1 was not found in the atlas: go to its page and press "
                                                "\"This page shows chart %1\".")
                                     .arg(chart));
         showPages({ sbPage->value() });
         return;
     }
     if (labMessage->text().startsWith(QStringLiteral("Chart ")))
-        labMessage->clear();
+        showMessage(QString());
     const QSignalBlocker quiet(sbPage);
     sbPage->setValue(pages.pages.front());
     showPages(pages.pages);
@@ -432,7 +433,7 @@ void winAtlasChart::pbMarkPage_Action()
     if (!saved_)
         say(error);
     else
-        labMessage->clear();
+        showMessage(QString());
     updateAtlasLabel();
     pagesShown_.clear();
     follow();
@@ -489,5 +490,12 @@ void winAtlasChart::updateAtlasLabel()
 
 void winAtlasChart::say(const std::string& message)
 {
-    labMessage->setText(sentence(message));
+    showMessage(sentence(message));
+}
+
+// The message line takes no room while it has nothing to say.
+void winAtlasChart::showMessage(const QString& message)
+{
+    labMessage->setText(message);
+    labMessage->setVisible(!message.isEmpty());
 }

@@ -81,6 +81,7 @@ private:
     void updateChangeTimes(int64_t minute);
     void updateAtlasLabel();
     void say(const std::string& message);
+    void showMessage(const QString& message);
 
     DateTimeChooser* chooser_;
     std::optional<RememberedAtlas> atlas_;
