@@ -15,13 +15,15 @@ public:
         return files;
     }
 
-    std::string Text() const { return path("atlas.pdf"); }
-    std::string Images() const { return path("scanned-atlas.pdf"); }
-    std::string Truncated() const { return path("truncated.pdf"); }
-    std::string TextFile() const { return path("notes.pdf"); }
-    std::string Encrypted() const { return path("locked.pdf"); }
-    std::string OtherBook() const { return path("tide-tables.pdf"); }
-    std::string Missing() const { return path("no-such-atlas.pdf"); }
+    // Each file is drawn the first time it is asked for: a test program pays
+    // only for the atlases it uses.
+    std::string Text() const { return made("atlas.pdf", AtlasMaker::WriteTextAtlas); }
+    std::string Images() const { return made("scanned-atlas.pdf", AtlasMaker::WriteImageAtlas); }
+    std::string Truncated() const { return made("truncated.pdf", AtlasMaker::WriteTruncated); }
+    std::string TextFile() const { return made("notes.pdf", AtlasMaker::WriteTextFile); }
+    std::string Encrypted() const { return made("locked.pdf", AtlasMaker::WriteEncrypted); }
+    std::string OtherBook() const { return made("tide-tables.pdf", AtlasMaker::WriteOtherBook); }
+    std::string Missing() const { return (folder_ / "no-such-atlas.pdf").string(); }
     std::filesystem::path Folder() const { return folder_; }
 
 private:
@@ -29,19 +31,19 @@ private:
     {
         folder_ = std::filesystem::temp_directory_path() / ("korvale-atlases-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder_);
-        AtlasMaker::WriteTextAtlas(Text());
-        AtlasMaker::WriteImageAtlas(Images());
-        AtlasMaker::WriteTruncated(Truncated());
-        AtlasMaker::WriteTextFile(TextFile());
-        AtlasMaker::WriteEncrypted(Encrypted());
-        AtlasMaker::WriteOtherBook(OtherBook());
     }
     ~AtlasFiles()
     {
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
-    std::string path(const char* name) const { return (folder_ / name).string(); }
+    std::string made(const char* name, void (*write)(const std::string&)) const
+    {
+        const std::string path = (folder_ / name).string();
+        if (!std::filesystem::exists(path))
+            write(path);
+        return path;
+    }
 
     std::filesystem::path folder_;
 };
