@@ -16,7 +16,9 @@
 #include "RunProgram.h"
 #endif
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -176,6 +178,17 @@ private slots:
         QTest::mouseClick(window->pbZoomOut, Qt::LeftButton);
         QCOMPARE(window->pageView->Scale(), PageZoom::Stepped(PageZoom::Stepped(fitted, 1), -2));
         checkShows(*window, atlasPath, AtlasMaker::FirstPageOf(chartAt(chooser->Value())));
+        // Ctrl+wheel zooms; the wheel alone scrolls.
+        const double before = window->pageView->Scale();
+        const QPointF at(100, 100);
+        QWheelEvent up(at, window->pageView->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+            Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window->pageView->viewport(), &up);
+        QCOMPARE(window->pageView->Scale(), PageZoom::Stepped(before, 1));
+        QWheelEvent scroll(at, window->pageView->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window->pageView->viewport(), &scroll);
+        QCOMPARE(window->pageView->Scale(), PageZoom::Stepped(before, 1));
         QTest::mouseClick(window->pbFitPage, Qt::LeftButton);
         QCOMPARE(window->pageView->Scale(),
             PageZoom::FitPage(QSizeF(792, 612), QSizeF(window->pageView->viewport()->size())));
