@@ -1,9 +1,11 @@
 #include "MainMenuBar.h"
 
 #include "About.h"
+#include "AtlasChart.h"
 #include "DayPlan.h"
 #include "EditCommands.h"
 #include "Help.h"
+#include "winMain.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -75,6 +77,11 @@ MainMenuBar::MainMenuBar(QWidget* parent)
     ViewMenu = addMenu(QStringLiteral("&View"));
     ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
     ViewDayPlan = showItem(ViewMenu, "ViewDayPlan", "&Day Plan", "Ctrl+D", DayPlan::ShowFromMainWindow);
+    ViewAtlasChart = item(ViewMenu, "ViewAtlasChart", "&Atlas Chart", "");
+    connect(ViewAtlasChart, &QAction::triggered, this, [this] {
+        if (auto* main = qobject_cast<winMain*>(window()))
+            AtlasChart::Show(main, main->dtpAny);
+    });
 
     HelpMenu = addMenu(QStringLiteral("&Help"));
     HelpMenu->setObjectName(QStringLiteral("HelpMenu"));

@@ -1,7 +1,8 @@
 // The program's menu bar: File with Quit, Edit with the standard editing
 // commands, which act on the text control that has the focus, View with the
-// Day Plan, and Help with the help window and the two About windows. The
-// shortcuts written "Cmd+" elsewhere are Ctrl+ here.
+// Day Plan and the atlas chart of the chooser's minute, and Help with the
+// help window and the two About windows. The shortcuts written "Cmd+"
+// elsewhere are Ctrl+ here.
 #pragma once
 
 #include <QMenuBar>
@@ -28,6 +29,7 @@ public:
 
     QMenu* ViewMenu;
     QAction* ViewDayPlan;
+    QAction* ViewAtlasChart;
 
     QMenu* HelpMenu;
     QAction* HelpShowHelp;

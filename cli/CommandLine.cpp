@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "ArgumentForms.h"
+#include "AtlasCommand.h"
 #include "ChangesTsv.h"
 #include "ChartAnswers.h"
 #include "Clock.h"
@@ -81,6 +82,12 @@ void answer(const Request& request, const std::string& version, std::ostream& ou
     }
 }
 
+void loadTable()
+{
+    if (!TideCurrent::Table())
+        TideCurrent::UseTable(TideTable::Load(TIDE_TEXT));
+}
+
 } // namespace
 
 bool IsCommand(int argc, char* argv[])
@@ -91,12 +98,15 @@ bool IsCommand(int argc, char* argv[])
 int Run(const std::vector<std::string>& arguments, const std::string& version, std::ostream& out, std::ostream& err)
 {
     try {
-        const Request request = Parse(ArgumentForms::Expanded(arguments));
-        if (request.command != Command::Help && request.command != Command::Version)
+        const std::vector<std::string> expanded = ArgumentForms::Expanded(arguments);
+        const bool atlas = AtlasCommand::Handles(expanded);
+        const Request request = atlas ? Request {} : Parse(expanded);
+        if (atlas || (request.command != Command::Help && request.command != Command::Version))
             if (const auto note = ZoneCheck::UnknownZoneNote(std::getenv("TZ")))
                 err << "korvale-current: " << *note << "\n";
-        if (!TideCurrent::Table())
-            TideCurrent::UseTable(TideTable::Load(TIDE_TEXT));
+        loadTable();
+        if (atlas)
+            return AtlasCommand::Run(expanded, out, err);
         answer(request, version, out, err);
         return 0;
     } catch (const UsageError& e) {

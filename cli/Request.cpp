@@ -151,4 +151,9 @@ Request Parse(const std::vector<std::string>& arguments)
     return request;
 }
 
+std::optional<std::string> WhenOf(const std::vector<std::string>& values, const std::string& command)
+{
+    return when(values, command);
+}
+
 } // namespace CommandLine

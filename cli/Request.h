@@ -25,4 +25,8 @@ struct Request {
 // Reads the arguments after the program's name. Throws UsageError.
 Request Parse(const std::vector<std::string>& arguments);
 
+// WHEN from the plain values after `command`: one value, or a date and a
+// time the shell split apart; nothing when there is none. Throws UsageError.
+std::optional<std::string> WhenOf(const std::vector<std::string>& values, const std::string& command);
+
 } // namespace CommandLine

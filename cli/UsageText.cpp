@@ -13,6 +13,8 @@ std::string Help()
   korvale-current --grid [FROM] [--days N] hourly chart numbers as TSV, as the four-week grid shows them
   korvale-current --changes [DAY] [--days N] when the chart changes, as TSV, as the Day Plan lists it
   korvale-current --pdf FROM TO [--output DIR]   the PDF pages for that range, as "Print PDF" writes them
+  korvale-current --set-atlas FILE [--chart-page N=P]...   read your copy of the atlas PDF and remember it
+  korvale-current --atlas-pages [WHEN]     the pages of the atlas PDF that show the chart at WHEN
   korvale-current --help | --version       also -h and -V
 
 WHEN is now, or a date and time YYYY-MM-DD HH:MM[:SS] or YYYY-MM-DDTHH:MM[:SS],
@@ -35,6 +37,16 @@ and its parent exists), and the path of each one is printed. No file is
 replaced: when a page's name is taken, the page gets the same name with -2
 (or the next free number up to -99) before TideCurrent.pdf, and its line
 says which NAME is taken.
+--set-atlas: FILE is your own copy of the atlas PDF. Every page labelled with
+one chart is indexed; a line per chart gives its pages and where they came
+from (found, marked or derived), as in: chart 26: pages 59,60 (found), or
+says: chart N: missing. --chart-page N=P says that page P shows chart N (a
+scanned copy has no text to find); from two such marks the other charts
+follow at the same spacing. The index is kept in
+$XDG_CONFIG_HOME/korvale-current/atlas.json (default ~/.config); exit status 1
+when a chart is missing (the index is kept), 2 when FILE is not a readable PDF.
+--atlas-pages prints the page numbers as a PDF reader shows them, 1 for the
+first page, comma-separated; exit status 1 when no atlas is set.
 An option's value may also follow it after "=", as in --days=7.
 
 Exit status: 0 success; 1 the answer is not available (outside the tide table),

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgl-dev
-  libicu-dev libcairo2-dev
+  libicu-dev libcairo2-dev libpoppler-qt6-dev qpdf
   fonts-dejavu-core fonts-liberation2 fonts-vlgothic
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils xvfb xauth xdotool imagemagick openbox x11-utils man-db libx11-dev
@@ -16,7 +16,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev fakeroot file lintian
 )
 run_only=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgl-dev
-          libicu-dev libcairo2-dev fonts-dejavu-core fonts-liberation2)
+          libicu-dev libcairo2-dev libpoppler-qt6-dev fonts-dejavu-core fonts-liberation2)
 case "${1:-}" in
   # Running also on a machine without a display, as the README advises: xvfb-run.
   --run-only) packages=("${run_only[@]}" xvfb xauth) ;;

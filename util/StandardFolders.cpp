@@ -76,6 +76,11 @@ std::string AppData()
     return xdg.empty() || xdg.front() != '/' ? Home() + "/.local/share" : withoutTrailingSlash(xdg);
 }
 
+std::string ConfigHome()
+{
+    return configHome();
+}
+
 std::vector<std::string> UserSettingFolders()
 {
     return {Desktop(), Documents(), AppData()};

@@ -14,6 +14,8 @@ std::string Desktop();
 std::string Documents();
 // Per-user application data: $XDG_DATA_HOME, else $HOME/.local/share.
 std::string AppData();
+// Per-user settings: $XDG_CONFIG_HOME, else $HOME/.config.
+std::string ConfigHome();
 
 // The folders above, which the user's own settings may put anywhere, even
 // outside the home folder.

@@ -80,8 +80,8 @@ private slots:
                                   << QStringList { "&Undo", "", "Cu&t", "&Copy", "&Paste", "&Delete", "",
                                          "Select &All" }
                                   << QStringList { "Ctrl+Z", "", "Ctrl+X", "Ctrl+C", "Ctrl+V", "", "", "Ctrl+A" };
-        QTest::newRow("ViewMenu") << "&View" << QStringList { "ViewDayPlan" } << QStringList { "&Day Plan" }
-                                  << QStringList { "Ctrl+D" };
+        QTest::newRow("ViewMenu") << "&View" << QStringList { "ViewDayPlan", "ViewAtlasChart" }
+                                  << QStringList { "&Day Plan", "&Atlas Chart" } << QStringList { "Ctrl+D", "" };
         QTest::newRow("HelpMenu") << "&Help" << QStringList { "HelpShowHelp", "HelpAboutTideData", "HelpAboutKorvale" }
                                   << QStringList { "Korvale Tidal Currents &Help", "About the &Tide Data",
                                          "&About Korvale Tidal Currents" }
@@ -290,6 +290,25 @@ private slots:
         QCOMPARE(plan->Day(), (PlanDays::Date { 2026, 3, 8 }));
         plan->close();
         QTRY_VERIFY(!plan);
+        QVERIFY(recording->recorder.messages.empty());
+    }
+
+    void atlasChartOpensOneWindowBesideTheMainWindow()
+    {
+        App app;
+        const auto window = StartUp::Run(app);
+        auto* bar = static_cast<MainMenuBar*>(window->menuBar());
+        bar->ViewAtlasChart->trigger();
+        bar->ViewAtlasChart->trigger();
+        const auto atlas = window->findChildren<QWidget*>(QStringLiteral("winAtlasChart"));
+        QCOMPARE(atlas.size(), 1);
+        QVERIFY(atlas[0]->isWindow() && atlas[0]->isVisible());
+        QCOMPARE(atlas[0]->windowTitle(), QStringLiteral("Atlas Chart"));
+        QCOMPARE(atlas[0]->windowModality(), Qt::NonModal);
+        // It follows the main window's chooser.
+        const QString chart = window->labChart->text().mid(QStringLiteral("Chart: ").size());
+        QCOMPARE(atlas[0]->findChild<QLabel*>(QStringLiteral("labChartPages"))->text(), QStringLiteral("Chart ") + chart);
+        atlas[0]->close();
         QVERIFY(recording->recorder.messages.empty());
     }
 

@@ -335,6 +335,44 @@ std::vector<LineCase> cases()
             "korvale-current: extra value '2026-07-02' after --changes" + kSeeHelp, 2 },
         { "changes_with_output", "America/Vancouver", { "--changes", "--output", "HOME" }, "",
             "korvale-current: unknown option '--output'" + kSeeHelp, 2 },
+        { "set_atlas_without_file", "America/Vancouver", { "--set-atlas" }, "",
+            "korvale-current: --set-atlas needs the atlas PDF file" + kSeeHelp, 2 },
+        { "set_atlas_not_a_pdf", "America/Vancouver", { "--set-atlas", "FILE" }, "",
+            "korvale-current: HOME/notAFolder is not a PDF file\n", 2 },
+        { "set_atlas_no_such_file", "America/Vancouver", { "--set-atlas", "HOME/atlas.pdf" }, "",
+            "korvale-current: cannot read HOME/atlas.pdf: No such file or directory\n", 2 },
+        { "set_atlas_folder", "America/Vancouver", { "--set-atlas", "HOME/Desktop" }, "",
+            "korvale-current: HOME/Desktop is a folder, not a PDF file\n", 2 },
+        { "set_atlas_two_files", "America/Vancouver", { "--set-atlas", "a.pdf", "b.pdf" }, "",
+            "korvale-current: extra value 'b.pdf' after --set-atlas" + kSeeHelp, 2 },
+        { "set_atlas_other_option", "America/Vancouver", { "--set-atlas", "FILE", "--days", "3" }, "",
+            "korvale-current: --set-atlas takes only FILE and --chart-page N=P, not '--days'" + kSeeHelp, 2 },
+        { "chart_page_without_value", "America/Vancouver", { "--set-atlas", "FILE", "--chart-page" }, "",
+            "korvale-current: --chart-page needs a value" + kSeeHelp, 2 },
+        { "chart_page_no_such_chart", "America/Vancouver", { "--set-atlas", "FILE", "--chart-page", "44=3" }, "",
+            "korvale-current: --chart-page takes N=P, a chart N from 1 to 43 and the page P of the atlas that shows "
+            "it, not '44=3'"
+                + kSeeHelp,
+            2 },
+        { "chart_page_no_page", "America/Vancouver", { "--set-atlas", "FILE", "--chart-page", "4=0" }, "",
+            "korvale-current: --chart-page takes N=P, a chart N from 1 to 43 and the page P of the atlas that shows "
+            "it, not '4=0'"
+                + kSeeHelp,
+            2 },
+        { "chart_page_not_a_pair", "America/Vancouver", { "--set-atlas", "FILE", "--chart-page", "4:10" }, "",
+            "korvale-current: --chart-page takes N=P, a chart N from 1 to 43 and the page P of the atlas that shows "
+            "it, not '4:10'"
+                + kSeeHelp,
+            2 },
+        { "atlas_pages_without_atlas", "America/Vancouver", { "--atlas-pages", "2026-07-01", "15:30" }, "",
+            "korvale-current: no atlas has been chosen yet; choose one with --set-atlas FILE\n", 1 },
+        { "atlas_pages_bad_when", "America/Vancouver", { "--atlas-pages", "tomorrow" }, "",
+            "korvale-current: 'tomorrow' is not a time: use now, YYYY-MM-DD HH:MM[:SS] or YYYY-MM-DDTHH:MM[:SS], "
+            "optionally with Z or +HH:MM"
+                + kSeeHelp,
+            2 },
+        { "atlas_pages_option", "America/Vancouver", { "--atlas-pages", "--chart" }, "",
+            "korvale-current: --atlas-pages takes only WHEN, not '--chart'" + kSeeHelp, 2 },
         { "pdf_from_after_to", "America/Vancouver", { "--pdf", "2026-06-10", "2026-06-01" }, "",
             "korvale-current: FROM 2026-06-10 is after TO 2026-06-01" + kSeeHelp, 2 },
         { "pdf_missing_to", "America/Vancouver", { "--pdf", "2026-06-01" }, "",
@@ -481,6 +519,7 @@ TEST(CommandLine, HelpGivesEveryForm)
     for (const char* form : { "korvale-current --chart [WHEN]", "korvale-current --explain [WHEN]",
              "korvale-current --grid [FROM] [--days N]", "korvale-current --changes [DAY] [--days N]",
              "korvale-current --pdf FROM TO [--output DIR]",
+             "korvale-current --set-atlas FILE [--chart-page N=P]...", "korvale-current --atlas-pages [WHEN]",
              "korvale-current --help | --version" })
         EXPECT_NE(help.find(form), std::string::npos) << form;
 }
