@@ -1,7 +1,7 @@
 // The program's menu bar: File with Quit, Edit with the standard editing
 // commands, which act on the text control that has the focus, and Help with
-// the help window and the two About windows. The shortcuts written "Cmd+"
-// elsewhere are Ctrl+ here.
+// the help window, the guide to reading the charts and the two About
+// windows. The shortcuts written "Cmd+" elsewhere are Ctrl+ here.
 #pragma once
 
 #include <QMenuBar>
@@ -28,6 +28,7 @@ public:
 
     QMenu* HelpMenu;
     QAction* HelpShowHelp;
+    QAction* HelpReadingCharts;
     QAction* HelpAboutTideData;
     QAction* HelpAboutKorvale;
 };
