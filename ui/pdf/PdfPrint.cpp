@@ -3,6 +3,7 @@
 #include "ChartTablePdf.h"
 #include "Guard.h"
 #include "PdfPrintHost.h"
+#include "SavedPagesNotice.h"
 #include "StandardFolders.h"
 #include "winDateRange.h"
 
@@ -21,8 +22,11 @@ void pbPrint_Action(PdfPrintHost& host)
         host.firstDateTime = host.dateFirstRange;
         host.UpdateListBox();
 
-        ChartTablePdf::WritePages(
-            host.dateFirstRange, host.dateLastRange, ChartTablePdf::ProgramOptions(StandardFolders::Desktop()));
+        const std::string desktop = StandardFolders::Desktop();
+        const auto saved = ChartTablePdf::WritePages(
+            host.dateFirstRange, host.dateLastRange, ChartTablePdf::ProgramOptions(desktop));
+        // Only once every page is saved; a failed page raises before this, to the report.
+        SavedPagesNotice::Send(saved, desktop);
     });
 }
 
