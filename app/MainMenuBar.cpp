@@ -5,6 +5,7 @@
 #include "DayPlan.h"
 #include "EditCommands.h"
 #include "Help.h"
+#include "ReadingGuide.h"
 #include "winMain.h"
 
 #include <QApplication>
@@ -87,6 +88,10 @@ MainMenuBar::MainMenuBar(QWidget* parent)
     HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
     // The same help as the main window's round help button.
     HelpShowHelp = showItem(HelpMenu, "HelpShowHelp", "Korvale Tidal Currents &Help", "F1", [] { Help::ShowHelp(1); });
+    HelpReadingCharts = item(HelpMenu, "HelpReadingCharts", "&Reading the Charts", "");
+    // In front of the main window once the bar is installed there.
+    connect(HelpReadingCharts, &QAction::triggered, this,
+        [this] { ReadingGuide::Show(window() != this ? window() : nullptr); });
     HelpAboutTideData = showItem(HelpMenu, "HelpAboutTideData", "About the &Tide Data", "", About::ShowTideData);
     HelpAboutKorvale = showItem(HelpMenu, "HelpAboutKorvale", "&About Korvale Tidal Currents", "", About::ShowProgram);
 }

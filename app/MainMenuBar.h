@@ -1,8 +1,8 @@
 // The program's menu bar: File with Quit, Edit with the standard editing
 // commands, which act on the text control that has the focus, View with the
 // Day Plan and the atlas chart of the chooser's minute, and Help with the
-// help window and the two About windows. The shortcuts written "Cmd+"
-// elsewhere are Ctrl+ here.
+// help window, the guide to reading the charts and the two About windows.
+// The shortcuts written "Cmd+" elsewhere are Ctrl+ here.
 #pragma once
 
 #include <QMenuBar>
@@ -33,6 +33,7 @@ public:
 
     QMenu* HelpMenu;
     QAction* HelpShowHelp;
+    QAction* HelpReadingCharts;
     QAction* HelpAboutTideData;
     QAction* HelpAboutKorvale;
 };

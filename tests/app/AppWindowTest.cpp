@@ -82,10 +82,12 @@ private slots:
                                   << QStringList { "Ctrl+Z", "", "Ctrl+X", "Ctrl+C", "Ctrl+V", "", "", "Ctrl+A" };
         QTest::newRow("ViewMenu") << "&View" << QStringList { "ViewDayPlan", "ViewAtlasChart" }
                                   << QStringList { "&Day Plan", "&Atlas Chart" } << QStringList { "Ctrl+D", "" };
-        QTest::newRow("HelpMenu") << "&Help" << QStringList { "HelpShowHelp", "HelpAboutTideData", "HelpAboutKorvale" }
-                                  << QStringList { "Korvale Tidal Currents &Help", "About the &Tide Data",
-                                         "&About Korvale Tidal Currents" }
-                                  << QStringList { "F1", "", "" };
+        QTest::newRow("HelpMenu") << "&Help"
+                                  << QStringList { "HelpShowHelp", "HelpReadingCharts", "HelpAboutTideData",
+                                         "HelpAboutKorvale" }
+                                  << QStringList { "Korvale Tidal Currents &Help", "&Reading the Charts",
+                                         "About the &Tide Data", "&About Korvale Tidal Currents" }
+                                  << QStringList { "F1", "", "", "" };
     }
 
     void menuItems()
@@ -250,21 +252,29 @@ private slots:
         const auto window = StartUp::Run(app);
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        ModalRecorder recorder;
+        QWidget* guideParent = nullptr;
+        ModalRecorder recorder([&](QDialog& d) {
+            if (d.windowTitle() == "Reading the Charts")
+                guideParent = d.parentWidget();
+            return int(QDialog::Rejected);
+        });
         // F1 and the menu item open the help the round help button opens.
         QTest::mouseClick(window->pbHelp, Qt::LeftButton);
         QTest::keyClick(window.get(), Qt::Key_F1);
         auto* bar = static_cast<MainMenuBar*>(window->menuBar());
         bar->HelpShowHelp->trigger();
+        bar->HelpReadingCharts->trigger();
         bar->HelpAboutTideData->trigger();
         bar->HelpAboutKorvale->trigger();
-        QCOMPARE(recorder.dialogs.size(), size_t(5));
+        QCOMPARE(recorder.dialogs.size(), size_t(6));
         const QString helpTitle = recorder.dialogs[0].title;
         QVERIFY(!helpTitle.isEmpty());
         QCOMPARE(recorder.dialogs[1].title, helpTitle);
         QCOMPARE(recorder.dialogs[2].title, helpTitle);
-        QCOMPARE(recorder.dialogs[3].title, QString("About the Tide Data"));
-        QCOMPARE(recorder.dialogs[4].title, QString("About Korvale Tidal Currents"));
+        QCOMPARE(recorder.dialogs[3].title, QString("Reading the Charts"));
+        QCOMPARE(guideParent, window.get()); // transient for the main window
+        QCOMPARE(recorder.dialogs[4].title, QString("About the Tide Data"));
+        QCOMPARE(recorder.dialogs[5].title, QString("About Korvale Tidal Currents"));
         QVERIFY(recording->recorder.messages.empty());
     }
 

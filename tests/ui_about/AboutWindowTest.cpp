@@ -6,6 +6,7 @@
 #include "EmbeddedTexts.h"
 #include "LocaleDateFormat.h"
 #include "ModalRecorder.h"
+#include "ReadingGuide.h"
 #include "RecordingReporter.h"
 #include "TideCurrent.h"
 #include "TideTable.h"
@@ -91,6 +92,42 @@ private slots:
         // Sized and placed as the plain message window is for the same measurements.
         QCOMPARE(shown.size, QSize(406, 252));
         QCOMPARE(shown.position, QPoint(517, 216));
+    }
+
+    // The guide: an About-style window in front of the window that asked for
+    // it, its examples shown as plain text, the table's end filled in.
+    void guideIsShownInFrontOfItsParent()
+    {
+        QWidget mainWindow;
+        QWidget* parent = nullptr;
+        bool isWindow = false;
+        QString objectName;
+        QString text;
+        ModalRecorder recorder([&](QDialog& d) {
+            parent = d.parentWidget();
+            isWindow = d.isWindow();
+            objectName = d.objectName();
+            text = d.findChild<QTextBrowser*>("taAbout")->toPlainText();
+            return int(QDialog::Accepted);
+        });
+        ReadingGuide::Show(&mainWindow);
+        QCOMPARE(recorder.dialogs.size(), size_t(1));
+        QCOMPARE(recorder.dialogs[0].className, QString("winAbout"));
+        QCOMPARE(recorder.dialogs[0].title, QString("Reading the Charts"));
+        QCOMPARE(objectName, QString("winReadingTheCharts"));
+        QCOMPARE(parent, &mainWindow);
+        QVERIFY(isWindow);
+        // The text view lays out a narrow no-break space ("12:29 AM") as a space.
+        const QString end = QString::fromStdString(AboutTexts::ChartNumbersEnd(TideCurrent::Table().get()))
+                                .replace(QChar(0x202F), QChar(' '));
+        for (const QString& part : { QString("What a number stands for\n"), QString("at 12:30 p.m. the chart is 22, "),
+                 QString("\u2022 Around slack water"), "gives chart numbers up to " + end + ". " })
+            QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
+        QVERIFY(!text.contains("[["));
+        // Without a parent it stands alone, like the About windows.
+        ReadingGuide::Show(nullptr);
+        QCOMPARE(recorder.dialogs.size(), size_t(2));
+        QCOMPARE(parent, nullptr);
     }
 
     void textIsSelectableAndAddressesAreLinks()

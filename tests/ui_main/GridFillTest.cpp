@@ -15,6 +15,35 @@ TEST(GridFillHeadings, RunFrom1ATo12A)
     EXPECT_EQ(GridFill::Headings(), expected);
 }
 
+struct TipCase {
+    const char* name;
+    const char* locale;
+    int column;
+    const char* tip;
+};
+
+class HeadingTips : public testing::TestWithParam<TipCase>
+{
+};
+
+TEST_P(HeadingTips, SayWhatTheColumnStandsFor)
+{
+    LocaleDateFormat::SetLocale(GetParam().locale);
+    EXPECT_EQ(GridFill::HeadingTip(GetParam().column).toStdString(), GetParam().tip);
+    LocaleDateFormat::SetLocale("en_US");
+}
+
+INSTANTIATE_TEST_SUITE_P(GridFill, HeadingTips,
+    testing::Values(TipCase { "dayColumn", "en_US", 0, "Day, in your time zone" },
+        TipCase { "oneInTheMorning", "en_US", 1, "Chart at 1:00\u202fAM, the start of the hour" },
+        TipCase { "canadianStyle", "en_CA", 1, "Chart at 1:00\u202fa.m., the start of the hour" },
+        TipCase { "noon", "en_US", 12, "Chart at 12:00\u202fPM, the start of the hour" },
+        TipCase { "twentyFourHourClock", "de_DE", 13, "Chart at 13:00, the start of the hour" },
+        TipCase { "endingMidnight", "en_US", 24,
+            "Chart at 12:00\u202fAM, the start of the hour; the midnight that ends the row's day" },
+        TipCase { "noSuchColumn", "en_US", 25, "" }),
+    [](const testing::TestParamInfo<TipCase>& info) { return std::string(info.param.name); });
+
 TEST(GridFillTint, OnlyPositiveMultiplesOfSix)
 {
     for (int column = -6; column <= 30; ++column)

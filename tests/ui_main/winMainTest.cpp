@@ -15,6 +15,7 @@
 #include "RecordingSurface.h"
 #include "RoundHelpButton.h"
 #include "WindowTestSupport.h"
+#include "winDateRange.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -22,9 +23,11 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScopeGuard>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 #include <filesystem>
 
@@ -407,6 +410,77 @@ private slots:
         QCOMPARE(view.selectionBehavior(), QAbstractItemView::SelectRows);
         QCOMPARE(view.font().families().value(0), "Menlo");
         QCOMPARE(view.font().styleHint(), QFont::Monospace);
+    }
+
+    void headingsCarryTheirMeaningAsTooltips_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("Date") << 0 << "Day, in your time zone";
+        QTest::newRow("1A") << 1 << QString::fromUtf8("Chart at 1:00\u202FAM, the start of the hour");
+        QTest::newRow("3P") << 15 << QString::fromUtf8("Chart at 3:00\u202FPM, the start of the hour");
+    }
+
+    void headingsCarryTheirMeaningAsTooltips()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, tip);
+        winMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QHeaderView* header = w.lbCurrentChart->horizontalHeader();
+        QCOMPARE(header->model()->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString(), tip);
+        // As the mouse resting on the heading asks for it.
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+        QHelpEvent event(QEvent::ToolTip, at, header->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(header->viewport(), &event);
+        QTRY_COMPARE(QToolTip::text(), tip);
+        QToolTip::hideText();
+    }
+
+    // Scrolled down with a later day picked, then restarted at a day: that
+    // day is the top row in view and nothing else stays picked.
+    void aRestartShowsThePickedDayFirst_data()
+    {
+        QTest::addColumn<bool>("fromPrint");
+        QTest::newRow("left calendar") << false;
+        QTest::newRow("date range dialog's first day") << true;
+    }
+
+    void aRestartShowsThePickedDayFirst()
+    {
+        QFETCH(bool, fromPrint);
+        const QDate picked(2026, 12, 19);
+        winMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ChartGridView& view = *w.lbCurrentChart;
+        view.scrollTo(view.Model().index(20, 3), QAbstractItemView::PositionAtTop);
+        view.setCurrentIndex(view.Model().index(21, 3)); // picks the row, as a click on a cell would
+        QVERIFY(!view.selectionModel()->selectedIndexes().isEmpty());
+        QVERIFY(view.rowAt(0) > 0);
+
+        ModalRecorder shown([&](QDialog& d) {
+            auto& dialog = static_cast<winDateRange&>(d);
+            dialog.dtpFirst->setSelectedDate(picked);
+            dialog.dtpLast->setSelectedDate(picked.addDays(3));
+            dialog.pbOK->click();
+            return int(QDialog::Accepted);
+        });
+        if (fromPrint) {
+            std::filesystem::create_directories(std::filesystem::path(env->home.path().toStdString()) / "Desktop");
+            w.pbPrint->click();
+            QCOMPARE(shown.dialogs.size(), size_t(1));
+        } else {
+            w.dtpShow->setSelectedDate(picked); // as a click would
+        }
+
+        QCOMPARE(view.Model().Cell(0, 0), "Dec 19, 2026 Sat");
+        QCOMPARE(view.rowAt(0), 0);
+        QCOMPARE(view.verticalScrollBar()->value(), 0);
+        QVERIFY(view.selectionModel()->selectedIndexes().isEmpty());
+        QCOMPARE(view.currentIndex().row(), 0);
+        QCOMPARE(view.currentIndex().column(), 3);
     }
 
     void cellBackground_data()

@@ -43,7 +43,7 @@ Section period(const Int1Dou1Array* table)
     const int64_t last = table->LastRowIndex();
     s.body = "First high or low water: " + LocalDateTime(table->Get1(0)) + "\n" + "Last high or low water: "
         + LocalDateTime(table->Get1(last)) + "\n" + withThousands(last + 1) + " high and low waters; chart numbers "
-        + "up to " + LocalDateTime(table->Get1(last - 1)) + ", as the last one only ends the phase before it.";
+        + "up to " + ChartNumbersEnd(table) + ", as the last one only ends the phase before it.";
     return s;
 }
 
@@ -100,6 +100,13 @@ std::string LocalDateTime(int64_t minutesSince2000)
     const double seconds = Date_Time::kSecondsTo2000 + 60.0 * static_cast<double>(minutesSince2000);
     return LocaleDateFormat::MediumDate(seconds) + " " + LocaleDateFormat::ShortTime(seconds) + " "
         + zoneAbbreviation(seconds);
+}
+
+std::string ChartNumbersEnd(const Int1Dou1Array* table)
+{
+    if (!table || table->LastRowIndex() < 1)
+        return {};
+    return LocalDateTime(table->Get1(table->LastRowIndex() - 1));
 }
 
 Document TideData(const Int1Dou1Array* table, std::string_view accuracySummary)

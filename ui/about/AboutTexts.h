@@ -28,6 +28,11 @@ std::string AccuracySummary(std::string_view report);
 // "Jun 1, 2021 12:02 AM PDT" in en_US.
 std::string LocalDateTime(int64_t minutesSince2000);
 
+// The last moment `table` gives a chart number for, as LocalDateTime shows
+// it: its second-to-last high or low water, since the last one only ends the
+// phase before it. Empty without a table of at least two rows.
+std::string ChartNumbersEnd(const Int1Dou1Array* table);
+
 // "About the Tide Data" for the loaded `table` (null when none is loaded)
 // and the accuracy summary.
 Document TideData(const Int1Dou1Array* table, std::string_view accuracySummary);

@@ -41,6 +41,8 @@ QVariant ChartGridModel::headerData(int section, Qt::Orientation orientation, in
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < headings_.size())
         return headings_[section];
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole)
+        return GridFill::HeadingTip(section);
     // Each row is headed by its day, so a screen reader can name a cell's
     // row as well as its column; the vertical header itself stays hidden.
     if (orientation == Qt::Vertical && role == Qt::DisplayRole && section >= 0 && section < rowCount())

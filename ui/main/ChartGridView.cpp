@@ -33,6 +33,15 @@ ChartGridView::ChartGridView(CellBackgroundPaint cellPaint, HeaderBackgroundPain
     fitColumns();
 }
 
+void ChartGridView::ShowFirstRow()
+{
+    clearSelection();
+    // Keyboard moves go on from the first row, in the column they were in.
+    if (currentIndex().isValid())
+        selectionModel()->setCurrentIndex(model_->index(0, currentIndex().column()), QItemSelectionModel::NoUpdate);
+    scrollToTop();
+}
+
 QFont ChartGridView::GridFont()
 {
     QFont font;

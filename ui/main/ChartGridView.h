@@ -16,6 +16,10 @@ public:
     ChartGridModel& Model() { return *model_; }
     const ChartGridModel& Model() const { return *model_; }
 
+    // After the grid restarts at a day: that day's row, the first, is the top
+    // row in view, and a row picked before (now another day) is no longer picked.
+    void ShowFirstRow();
+
     // "Menlo", or a fixed-width font where there is none.
     static QFont GridFont();
 

@@ -22,6 +22,19 @@ QStringList Headings()
     return headings;
 }
 
+QString HeadingTip(int column)
+{
+    if (column == 0)
+        return QStringLiteral("Day, in your time zone");
+    if (column < 1 || column >= kColumns)
+        return {};
+    const QString time = QString::fromStdString(LocaleDateFormat::ShortTimeOfDay(column * 60 % (24 * 60)));
+    QString tip = QStringLiteral("Chart at %1, the start of the hour").arg(time);
+    if (column == kColumns - 1)
+        tip += QStringLiteral("; the midnight that ends the row's day");
+    return tip;
+}
+
 std::vector<QDateTime> DayStarts(const QDateTime& first, int count)
 {
     // Counted in dates, not from the previous row: a row that starts at 01:00

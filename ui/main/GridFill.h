@@ -25,6 +25,12 @@ using RowTexts = std::array<QString, kColumns>;
 // "Date", "1A" ... "11A", "12P", "1P" ... "11P", "12A".
 QStringList Headings();
 
+// What a heading stands for, shown as its tooltip: "Day, in your time zone"
+// for the day column; for hour column j the chart at j o'clock in the
+// locale's short time style, "Chart at 1:00 AM, the start of the hour" in
+// en_US, column 24 adding that its midnight ends the row's day.
+QString HeadingTip(int column);
+
 // The local midnights that start `count` rows (28 in the window) from
 // `first`'s local day.
 std::vector<QDateTime> DayStarts(const QDateTime& first, int count = kRows);

@@ -295,6 +295,7 @@ void winMain::fillGrid(const QDateTime& first)
     const auto days = GridFill::DayStarts(first);
     for (int r = 0; r < GridFill::kRows; ++r)
         grid.SetRow(r, GridFill::Row(days[static_cast<size_t>(r)]));
+    lbCurrentChart->ShowFirstRow();
 }
 
 void winMain::setDefaultRange(const QDateTime& first)

@@ -4,6 +4,7 @@
 #include "FileTools.h"
 #include "Guard.h"
 #include "PdfPrintHost.h"
+#include "SavedPagesNotice.h"
 #include "winDateRange.h"
 
 namespace PdfPrint {
@@ -21,8 +22,11 @@ void pbPrint_Action(PdfPrintHost& host)
         host.firstDateTime = host.dateFirstRange;
         host.UpdateListBox();
 
-        ChartTablePdf::WritePages(
-            host.dateFirstRange, host.dateLastRange, ChartTablePdf::ProgramOptions(FileTools::DesktopFolder()));
+        const std::string desktop = FileTools::DesktopFolder();
+        const auto saved = ChartTablePdf::WritePages(
+            host.dateFirstRange, host.dateLastRange, ChartTablePdf::ProgramOptions(desktop));
+        // Only once every page is saved; a failed page raises before this, to the report.
+        SavedPagesNotice::Send(saved, desktop);
     });
 }
 

@@ -1,6 +1,7 @@
 // The "Print PDF" command: asks for a range of days, points the main
 // window's grid at its first day and writes the hourly chart numbers to the
-// Desktop as PDF files of at most 28 days each.
+// Desktop as PDF files of at most 28 days each; once they are all saved, a
+// desktop notification says how many and where.
 #pragma once
 
 class PdfPrintHost;
