@@ -120,7 +120,7 @@ private slots:
         // The text view lays out a narrow no-break space ("12:29 AM") as a space.
         const QString end = QString::fromStdString(AboutTexts::ChartNumbersEnd(TideCurrent::Table().get()))
                                 .replace(QChar(0x202F), QChar(' '));
-        for (const QString& part : { QString("What a number stands for\n"), QString("at 12:30 p.m. the chart is 22, "),
+        for (const QString& part : { QString("What a number stands for\n"), QString("at 10:30 p.m. the chart is 30, "),
                  QString("\u2022 Around slack water"), "gives chart numbers up to " + end + ". " })
             QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
         QVERIFY(!text.contains("[["));

@@ -74,7 +74,7 @@ public:
 private:
     QString busAddress_;
     std::unique_ptr<ScopedTimeZone> zone_;
-    std::unique_ptr<PdfTest::EmbeddedTable> table_;
+    std::unique_ptr<PdfTest::PublishedTable> table_;
     std::unique_ptr<PdfTest::FixedClock> clock_;
     std::unique_ptr<PdfTest::TempHome> home_;
     std::unique_ptr<StandInNotifications> service_;
@@ -101,7 +101,7 @@ private slots:
     void initTestCase()
     {
         zone_ = std::make_unique<ScopedTimeZone>("America/Vancouver");
-        table_ = std::make_unique<PdfTest::EmbeddedTable>();
+        table_ = std::make_unique<PdfTest::PublishedTable>();
         clock_ = std::make_unique<PdfTest::FixedClock>(kSaveTime);
         service_ = std::make_unique<StandInNotifications>(busAddress_);
         QVERIFY(QDBusConnection::sessionBus().isConnected());
