@@ -17,12 +17,8 @@ fi
 
 pids=()
 trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.1
-done
+source "$(dirname "$0")/../support/window_manager.sh"
+start_window_manager
 
 QT_QPA_PLATFORM=xcb TZ=America/Vancouver "$build/tests/ui_about/about_window_show" "$which" "${@:4}" &
 pids+=($!)

@@ -18,12 +18,8 @@ fi
 work=$(mktemp -d)
 pids=()
 trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$work"' EXIT
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.1
-done
+source "$(dirname "$0")/../support/window_manager.sh"
+start_window_manager
 
 scale=1
 [ "$look" = 2x ] && scale=2
