@@ -75,7 +75,8 @@ TEST_F(AtlasCommand, TheTextAtlasFindsEveryChartAndAtlasPagesAgreesWithChart)
         EXPECT_EQ(pages.out, std::to_string(first) + "," + std::to_string(first + 1) + "\n") << when;
         EXPECT_EQ(pages.err, "");
     }
-    const ProgramResult outside = run({ "--atlas-pages", "2027-05-28 07:30Z" });
+    // Before the first row, outside every table the program may carry.
+    const ProgramResult outside = run({ "--atlas-pages", "2021-06-01T07:01Z" });
     EXPECT_EQ(outside.status, 1);
     EXPECT_EQ(outside.out, "");
     EXPECT_NE(outside.err.find("is outside the tide table"), std::string::npos) << outside.err;

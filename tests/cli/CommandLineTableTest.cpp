@@ -281,19 +281,6 @@ std::vector<LineCase> cases()
             "korvale-current: no day from 2021-05-01 to 2021-05-03 lies in the tide table, which gives charts from "
                 + kPeriod + "\n",
             1 },
-        { "changes_table_end", "UTC", { "--changes", "2027-05-28" },
-            "from\tchart\tgroup\tband\n"
-            "2027-05-28 00:00 +00:00\t1\trising large\tunder 0.5 h\n"
-            "2027-05-28 00:10 +00:00\t2\trising large\t0.5 to 1.5 h\n"
-            "2027-05-28 01:10 +00:00\t3\trising large\t1.5 to 2.5 h\n"
-            "2027-05-28 02:10 +00:00\t4\trising large\t2.5 to 3.5 h\n"
-            "2027-05-28 03:10 +00:00\t5\trising large\t3.5 to 4.5 h\n"
-            "2027-05-28 04:10 +00:00\t6\trising large\t4.5 to 5.5 h\n"
-            "2027-05-28 05:10 +00:00\t7\trising large\t5.5 to 6.5 h\n"
-            "2027-05-28 06:10 +00:00\t8\trising large\t6.5 h and more\n"
-            "2027-05-28 07:29 +00:00\t30\tfalling medium\tunder 0.5 h\n"
-            "2027-05-28 07:30 +00:00\t-1\t-\t-\n",
-            "", 0 },
         { "changes_spring_forward", "PST8PDT,M3.2.0,M11.1.0", { "--changes", "--days", "1", "2025-03-09" },
             "from\tchart\tgroup\tband\n"
             "2025-03-09 00:00 -08:00\t6\trising large\t4.5 to 5.5 h\n"
@@ -323,10 +310,6 @@ std::vector<LineCase> cases()
             "2025-03-09 22:48 -07:00\t3\trising large\t1.5 to 2.5 h\n"
             "2025-03-09 23:48 -07:00\t4\trising large\t2.5 to 3.5 h\n",
             "", 0 },
-        { "changes_after_table", "UTC", { "--changes", "2027-05-29", "--days", "2" }, "",
-            "korvale-current: no day from 2027-05-29 to 2027-05-30 lies in the tide table, which gives charts from "
-                + kPeriod + "\n",
-            1 },
         { "changes_bad_day", "America/Vancouver", { "--changes", "2026-7-1" }, "",
             "korvale-current: DAY '2026-7-1' is not a date: use YYYY-MM-DD" + kSeeHelp, 2 },
         { "changes_too_many_days", "America/Vancouver", { "--changes", "--days", "367" }, "",
@@ -436,6 +419,23 @@ std::vector<LineCase> tableEndCases()
                 + "2027-05-27\t3\t4\t5\t6\t7\t8\t37\t38\t39\t40\t41\t42\t43\t16\t17\t18\t31\t32\t33\t34\t35\t36\t36\t1\n"
                   "2027-05-28\t2\t3\t4\t5\t6\t7\t8\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\n",
             "", 0 },
+        { "changes_table_end", "UTC", { "--changes", "2027-05-28" },
+            "from\tchart\tgroup\tband\n"
+            "2027-05-28 00:00 +00:00\t1\trising large\tunder 0.5 h\n"
+            "2027-05-28 00:10 +00:00\t2\trising large\t0.5 to 1.5 h\n"
+            "2027-05-28 01:10 +00:00\t3\trising large\t1.5 to 2.5 h\n"
+            "2027-05-28 02:10 +00:00\t4\trising large\t2.5 to 3.5 h\n"
+            "2027-05-28 03:10 +00:00\t5\trising large\t3.5 to 4.5 h\n"
+            "2027-05-28 04:10 +00:00\t6\trising large\t4.5 to 5.5 h\n"
+            "2027-05-28 05:10 +00:00\t7\trising large\t5.5 to 6.5 h\n"
+            "2027-05-28 06:10 +00:00\t8\trising large\t6.5 h and more\n"
+            "2027-05-28 07:29 +00:00\t30\tfalling medium\tunder 0.5 h\n"
+            "2027-05-28 07:30 +00:00\t-1\t-\t-\n",
+            "", 0 },
+        { "changes_after_table", "UTC", { "--changes", "2027-05-29", "--days", "2" }, "",
+            "korvale-current: no day from 2027-05-29 to 2027-05-30 lies in the tide table, which gives charts from "
+                + kPeriod + "\n",
+            1 },
         { "pdf_first_after_latest", "America/Vancouver", { "--pdf", "2027-04-29", "2027-05-10" }, "",
             firstTooLate("2027-04-29"), 1 },
         { "pdf_last_after_latest", "America/Vancouver", { "--pdf", "2027-04-01", "2027-05-28" }, "",
@@ -449,6 +449,25 @@ std::vector<LineCase> tableEndCases()
                 + "\n",
             1 },
         { "chart_past_2027", "America/Vancouver", { "--chart", "2030-01-01T00:00Z" }, "25\n", "", 0 },
+        { "changes_table_end", "UTC", { "--changes", "2036-01-01" },
+            "from\tchart\tgroup\tband\n"
+            "2036-01-01 00:00 +00:00\t19\trising small\t2.5 to 3.5 h\n"
+            "2036-01-01 00:40 +00:00\t20\trising small\t3.5 to 4.5 h\n"
+            "2036-01-01 01:28 +00:00\t22\tfalling large\tunder 0.5 h\n"
+            "2036-01-01 01:58 +00:00\t23\tfalling large\t0.5 to 1.5 h\n"
+            "2036-01-01 02:58 +00:00\t24\tfalling large\t1.5 to 2.5 h\n"
+            "2036-01-01 03:58 +00:00\t25\tfalling large\t2.5 to 3.5 h\n"
+            "2036-01-01 04:58 +00:00\t26\tfalling large\t3.5 to 4.5 h\n"
+            "2036-01-01 05:58 +00:00\t27\tfalling large\t4.5 to 5.5 h\n"
+            "2036-01-01 06:58 +00:00\t28\tfalling large\t5.5 to 6.5 h\n"
+            "2036-01-01 07:58 +00:00\t29\tfalling large\t6.5 h and more\n"
+            "2036-01-01 08:36 +00:00\t1\trising large\tunder 0.5 h\n"
+            "2036-01-01 08:37 +00:00\t-1\t-\t-\n",
+            "", 0 },
+        { "changes_after_table", "UTC", { "--changes", "2036-01-02", "--days", "2" }, "",
+            "korvale-current: no day from 2036-01-02 to 2036-01-03 lies in the tide table, which gives charts from "
+                + kPeriod + "\n",
+            1 },
         { "pdf_first_after_latest", "America/Vancouver", { "--pdf", "2035-12-03", "2035-12-10" }, "",
             firstTooLate("2035-12-03"), 1 },
         { "pdf_last_after_latest", "America/Vancouver", { "--pdf", "2035-12-01", "2036-01-01" }, "",
