@@ -5,6 +5,7 @@
 #include "FakePrintHost.h"
 #include "ModalRecorder.h"
 #include "PdfPrint.h"
+#include "PickRange.h"
 #include "PdfTestSupport.h"
 #include "RunProgram.h"
 #include "winDateRange.h"
@@ -21,18 +22,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Picks the range in the dialog as a user would, last day first, and presses OK.
-std::function<int(QDialog&)> pick(QDate first, QDate last)
-{
-    return [first, last](QDialog& d) {
-        auto& dialog = dynamic_cast<winDateRange&>(d);
-        dialog.dtpLast->setSelectedDate(last);
-        dialog.dtpFirst->setSelectedDate(first);
-        dialog.pbOK->click();
-        return int(QDialog::Accepted);
-    };
-}
 
 std::string bytesWithoutDates(const fs::path& pdf)
 {
@@ -94,7 +83,7 @@ private slots:
             FakePrintHost host;
             host.firstDateTime = host.dateFirstRange = PdfTest::Day(2023, 5, 1);
             host.dateLastRange = PdfTest::Day(2023, 5, 28);
-            ModalRecorder recorder(pick(first, last));
+            ModalRecorder recorder(PickRange(first, last));
             PdfPrint::pbPrint_Action(host);
             QCOMPARE(host.dateLastRange.date(), writtenLast);
         }

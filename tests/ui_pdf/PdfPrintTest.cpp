@@ -1,4 +1,5 @@
 #include "PdfPrint.h"
+#include "PickRange.h"
 #include "ChartTablePdf.h"
 #include "Clock.h"
 #include "FakePrintHost.h"
@@ -25,22 +26,6 @@ namespace {
 // 2023-01-05 14:15:03 in Vancouver.
 const auto kSaveTime = std::chrono::system_clock::time_point(std::chrono::seconds(1672956903));
 constexpr const char* kStamp = "230105_141503";
-
-// Picks a range in the dialog and presses OK (or Cancel when `first` is invalid).
-std::function<int(QDialog&)> pick(QDate first, QDate last)
-{
-    return [first, last](QDialog& d) {
-        auto& dialog = dynamic_cast<winDateRange&>(d);
-        if (!first.isValid()) {
-            dialog.pbCancel->click();
-            return int(QDialog::Rejected);
-        }
-        dialog.dtpLast->setSelectedDate(last);
-        dialog.dtpFirst->setSelectedDate(first);
-        dialog.pbOK->click();
-        return int(QDialog::Accepted);
-    };
-}
 
 } // namespace
 
@@ -81,7 +66,7 @@ private slots:
 
     void cancelWritesNothingAndLeavesTheGrid()
     {
-        ModalRecorder recorder(pick({}, {}));
+        ModalRecorder recorder(PickRange({}, {}));
         PdfPrint::pbPrint_Action(host_);
         QCOMPARE(recorder.dialogs.size(), size_t(1));
         QCOMPARE(recorder.dialogs[0].title, QString("Date Range"));
@@ -116,7 +101,7 @@ private slots:
         QFETCH(QStringList, titles);
         size_t filesAtRefresh = 99;
         host_.onRefresh = [&] { filesAtRefresh = home_->DesktopFiles().size(); };
-        ModalRecorder recorder(pick(first, last));
+        ModalRecorder recorder(PickRange(first, last));
         PdfPrint::pbPrint_Action(host_);
 
         // The grid moved to the first day before any page was written, and stays there.
@@ -137,7 +122,7 @@ private slots:
     {
         int readings = 0;
         Clock::SetSource([&] { return kSaveTime + std::chrono::seconds(readings++); });
-        ModalRecorder recorder(pick({2023, 1, 1}, {2023, 3, 1}));
+        ModalRecorder recorder(PickRange({2023, 1, 1}, {2023, 3, 1}));
         PdfPrint::pbPrint_Action(host_);
         Clock::SetSource([] { return kSaveTime; });
 
@@ -160,7 +145,7 @@ private slots:
 
     void theLastPageHoldsTheRemainingRows()
     {
-        ModalRecorder recorder(pick({2023, 1, 1}, {2023, 1, 29}));
+        ModalRecorder recorder(PickRange({2023, 1, 1}, {2023, 1, 29}));
         PdfPrint::pbPrint_Action(host_);
         const auto words = PdfTest::Words(page(2));
         std::vector<std::string> labels;
@@ -174,7 +159,7 @@ private slots:
     {
         RecordingScope recording;
         fs::create_directory(page(2));
-        ModalRecorder recorder(pick({2023, 1, 1}, {2023, 3, 1}));
+        ModalRecorder recorder(PickRange({2023, 1, 1}, {2023, 3, 1}));
         PdfPrint::pbPrint_Action(host_);
 
         QVERIFY(fs::is_regular_file(page(1)));
@@ -195,7 +180,7 @@ private slots:
     {
         RecordingScope recording;
         fs::remove(home_->Desktop());
-        ModalRecorder recorder(pick({2023, 1, 1}, {2023, 1, 5}));
+        ModalRecorder recorder(PickRange({2023, 1, 1}, {2023, 1, 5}));
         PdfPrint::pbPrint_Action(host_);
         QCOMPARE(recording.recorder.messages.size(), size_t(0));
         QCOMPARE(home_->DesktopFiles().size(), size_t(1));
@@ -208,7 +193,7 @@ private slots:
         const fs::path blocked = home_->Root() / "blocked";
         std::ofstream(blocked) << "x";
         setenv("HOME", blocked.c_str(), 1);
-        ModalRecorder recorder(pick({2023, 1, 1}, {2023, 1, 5}));
+        ModalRecorder recorder(PickRange({2023, 1, 1}, {2023, 1, 5}));
         PdfPrint::pbPrint_Action(host_);
         setenv("HOME", home_->Root().c_str(), 1);
         QCOMPARE(recording.recorder.messages.size(), size_t(1));
@@ -242,7 +227,7 @@ private slots:
     void replacesAPageOfTheSameName()
     {
         std::ofstream(page(1)) << "an older page";
-        ModalRecorder recorder(pick({2023, 1, 1}, {2023, 1, 5}));
+        ModalRecorder recorder(PickRange({2023, 1, 1}, {2023, 1, 5}));
         PdfPrint::pbPrint_Action(host_);
         QCOMPARE(QString::fromStdString(PdfTest::Info(page(1))["Title"]), QString("1/1/23"));
         QCOMPARE(home_->DesktopFiles().size(), size_t(1));

@@ -5,6 +5,7 @@
 #include "FakePrintHost.h"
 #include "ModalRecorder.h"
 #include "PdfPrint.h"
+#include "PickRange.h"
 #include "PdfTestSupport.h"
 #include "PrivateSessionBus.h"
 #include "RecordingReporter.h"
@@ -28,18 +29,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const auto kSaveTime = std::chrono::system_clock::time_point(std::chrono::seconds(1672956903));
-
-// Picks a range in the date range dialog and presses OK.
-std::function<int(QDialog&)> pick(QDate first, QDate last)
-{
-    return [first, last](QDialog& d) {
-        auto& dialog = dynamic_cast<winDateRange&>(d);
-        dialog.dtpLast->setSelectedDate(last);
-        dialog.dtpFirst->setSelectedDate(first);
-        dialog.pbOK->click();
-        return int(QDialog::Accepted);
-    };
-}
 
 QString filesIn(int count, const fs::path& folder)
 {
@@ -84,7 +73,7 @@ private:
     // Prints the range as the user would, answering the dialog with OK.
     void print(QDate first, QDate last)
     {
-        ModalRecorder recorder(pick(first, last));
+        ModalRecorder recorder(PickRange(first, last));
         PdfPrint::pbPrint_Action(host_);
         // No window of its own: the date range dialog is the only one.
         QCOMPARE(recorder.dialogs.size(), size_t(1));
