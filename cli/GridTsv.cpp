@@ -2,6 +2,7 @@
 
 #include "ChartAnswers.h"
 #include "CommandErrors.h"
+#include "DayRows.h"
 #include "GridFill.h"
 #include "LocalDays.h"
 #include "TimeTexts.h"
@@ -27,7 +28,7 @@ std::string Text(const QDate& from, int days)
 {
     std::string text = header();
     bool anyChart = false;
-    for (const QDateTime& day : GridFill::DayStarts(LocalDays::Midnight(from), days)) {
+    for (const QDateTime& day : DayRows::Starts(LocalDays::Midnight(from), days)) {
         const auto charts = GridFill::HourCharts(day);
         anyChart = anyChart || std::any_of(charts.begin(), charts.end(), [](int64_t c) { return c != -1; });
         text += TimeTexts::DayText(day.toLocalTime().date());

@@ -3,7 +3,9 @@
 #include "ChartTablePdf.h"
 #include "CommandErrors.h"
 #include "DateRangeLimits.h"
+#include "LocalDays.h"
 #include "OutputFolder.h"
+#include "TableDays.h"
 #include "TideCurrent.h"
 #include "TimeTexts.h"
 
@@ -27,10 +29,10 @@ void Write(const QDate& first, const QDate& last, const std::string& folder, boo
     const auto table = TideCurrent::Table();
     if (!table)
         throw CommandLine::Unavailable("the tide table is not loaded");
-    const QDateTime firstDay = DateRangeLimits::DayStart(first);
-    QDateTime lastDay = DateRangeLimits::DayStart(last);
-    requireWithin(firstDay, DateRangeLimits::EarliestDay(), DateRangeLimits::LatestFirstDay(*table), "first");
-    requireWithin(lastDay, DateRangeLimits::EarliestDay(), DateRangeLimits::LatestLastDay(*table), "last");
+    const QDateTime firstDay = LocalDays::Midnight(first);
+    QDateTime lastDay = LocalDays::Midnight(last);
+    requireWithin(firstDay, TableDays::Earliest(), TableDays::LatestFirstDay(*table), "first");
+    requireWithin(lastDay, TableDays::Earliest(), TableDays::LatestLastDay(*table), "last");
     // The dialog's rule counts seconds, so on a weekend the clocks shorten it
     // "moves" the last day to the day it already is; only a new day is news.
     if (const auto moved = DateRangeLimits::LastDayFor(firstDay, lastDay)) {

@@ -1,9 +1,11 @@
 #include "Date_Time.h"
 
 #include "Guard.h"
+#include "LocalDayStart.h"
+#include "LocalWallTime.h"
 #include "TruncatedInteger.h"
 
-#include <ctime>
+#include <cstdio>
 #include <stdexcept>
 
 namespace Date_Time {
@@ -18,23 +20,20 @@ int64_t rjMinSince2000_FromDT(double secondsSince1970)
 std::string rsSQL_DateFromMinSince2000(int64_t minutes)
 {
     return centralGuard(Place::moduleMethod("Date_Time", "rsSQL_DateFromMinSince2000"), [&] {
-        std::tm localStart{};
-        localStart.tm_year = 100;
-        localStart.tm_mon = 0;
-        localStart.tm_mday = 1;
-        localStart.tm_isdst = -1;
-        tzset();
-        const std::time_t start = std::mktime(&localStart);
-        if (start == static_cast<std::time_t>(-1))
-            throw std::runtime_error("local midnight of 2000-01-01 cannot be represented");
-        std::time_t seconds = 0;
-        std::time_t instant = 0;
-        std::tm local{};
-        if (__builtin_mul_overflow(minutes, 60, &seconds) || __builtin_add_overflow(start, seconds, &instant)
-            || localtime_r(&instant, &local) == nullptr)
+        const int64_t start = LocalDayStart::SecondsSince1970(2000, 1, 1);
+        int64_t seconds = 0;
+        int64_t instant = 0;
+        if (__builtin_mul_overflow(minutes, 60, &seconds) || __builtin_add_overflow(start, seconds, &instant))
             throw std::overflow_error("minutes out of the calendar's range");
-        char text[32];
-        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+        LocalWallTime::WallTime w;
+        try {
+            w = LocalWallTime::WallAt(instant);
+        } catch (const std::overflow_error&) {
+            throw std::overflow_error("minutes out of the calendar's range");
+        }
+        char text[48];
+        std::snprintf(
+            text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", w.year, w.month, w.day, w.hour, w.minute, w.second);
         return std::string(text);
     });
 }

@@ -1,7 +1,6 @@
 #include "ChartPages.h"
 
-#include "DateRangeLimits.h"
-#include "Date_Time.h"
+#include "DayRows.h"
 
 #include <cmath>
 
@@ -27,27 +26,20 @@ RangeLayout LayoutOf(const QDateTime& firstDay, const QDateTime& lastDay)
     return layout;
 }
 
-QDateTime DayStart(const QDateTime& firstDay, int64_t days)
-{
-    // From the date, not the instant: a day whose midnight is skipped by a
-    // clock change still starts at its first existing moment.
-    return DateRangeLimits::DayStart(firstDay.date().addDays(days));
-}
-
 Page BuildPage(const QDateTime& firstDay, const RangeLayout& layout, int64_t page, const ChartLookup& chartAt)
 {
     Page result;
     result.number = page;
     const int64_t firstRowDay = (page - 1) * kRowsPerPage;
-    result.start = DayStart(firstDay, firstRowDay);
+    result.start = DayRows::Start(firstDay, firstRowDay);
     const int64_t rows = layout.RowsOn(page);
     result.rows.reserve(static_cast<size_t>(rows));
     for (int64_t r = 0; r < rows; ++r) {
         DayRow row;
-        row.start = DayStart(firstDay, firstRowDay + r);
-        const int64_t base = Date_Time::rjMinSince2000_FromDT(static_cast<double>(row.start.toSecsSinceEpoch()));
-        for (int h = 1; h <= kHours; ++h)
-            row.charts[static_cast<size_t>(h - 1)] = chartAt(base + 60 * h);
+        row.start = DayRows::Start(firstDay, firstRowDay + r);
+        const auto minutes = DayRows::HourMinutes(row.start);
+        for (size_t h = 0; h < minutes.size(); ++h)
+            row.charts[h] = chartAt(minutes[h]);
         result.rows.push_back(row);
     }
     return result;

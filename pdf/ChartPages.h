@@ -2,6 +2,8 @@
 // rows, each row holding the CHART # of its 24 hours. No drawing here.
 #pragma once
 
+#include "DayRows.h"
+
 #include <QDateTime>
 
 #include <array>
@@ -12,7 +14,7 @@
 namespace ChartPages {
 
 inline constexpr int64_t kRowsPerPage = 28;
-inline constexpr int kHours = 24;
+inline constexpr int kHours = DayRows::kHours;
 
 // CHART # at a count of minutes since 2000.
 using ChartLookup = std::function<int64_t(int64_t minutes)>;
@@ -42,9 +44,6 @@ struct Page {
     QDateTime start; // local start of the page's first day
     std::vector<DayRow> rows;
 };
-
-// Local start of the day `days` calendar days after `firstDay`'s day.
-QDateTime DayStart(const QDateTime& firstDay, int64_t days);
 
 // Page `page` (1-based) of the range that starts on `firstDay`.
 Page BuildPage(const QDateTime& firstDay, const RangeLayout& layout, int64_t page, const ChartLookup& chartAt);

@@ -2,13 +2,12 @@
 
 #include "Clock.h"
 #include "Guard.h"
+#include "LocalWallTime.h"
 
 #include <array>
 #include <chrono>
-#include <ctime>
 #include <stdexcept>
 #include <string_view>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -58,7 +57,7 @@ std::string nextLetterPair()
 
 // The present moment in local time, read once per stamp.
 struct Fields {
-    std::tm local{};
+    LocalWallTime::WallTime local;
     int64_t nanosecond = 0;
 };
 
@@ -69,9 +68,7 @@ Fields now()
     const auto wholeSeconds = floor<seconds>(instant);
     Fields fields;
     fields.nanosecond = duration_cast<nanoseconds>(instant - wholeSeconds).count();
-    const std::time_t seconds = system_clock::to_time_t(wholeSeconds);
-    if (localtime_r(&seconds, &fields.local) == nullptr)
-        throw std::system_error(errno, std::generic_category(), "local time of the present moment");
+    fields.local = LocalWallTime::WallAt(wholeSeconds.time_since_epoch().count());
     return fields;
 }
 
@@ -87,7 +84,7 @@ std::string base36Code(const Fields& f)
 {
     constexpr int64_t kDigits = 6;
     constexpr std::string_view kAlphabet = "0123456789abcdefghijklmnopqrstuvwxyz";
-    int64_t t = f.local.tm_hour * 3'600'000LL + f.local.tm_min * 60'000LL + f.local.tm_sec * 1'000LL
+    int64_t t = f.local.hour * 3'600'000LL + f.local.minute * 60'000LL + f.local.second * 1'000LL
         + f.nanosecond / 1'000'000;
     t %= 2'176'782'336LL; // 36^6
     std::string code(kDigits, '0');
@@ -98,13 +95,13 @@ std::string base36Code(const Fields& f)
 
 std::string stamp(int64_t layout, const Fields& f)
 {
-    const std::string yyyy = std::to_string(f.local.tm_year + 1900);
+    const std::string yyyy = std::to_string(f.local.year);
     const std::string yy = yyyy.substr(yyyy.size() >= 2 ? yyyy.size() - 2 : 0);
-    const std::string mo = zeroPadded(f.local.tm_mon + 1, 2);
-    const std::string dd = zeroPadded(f.local.tm_mday, 2);
-    const std::string hh = zeroPadded(f.local.tm_hour, 2);
-    const std::string mi = zeroPadded(f.local.tm_min, 2);
-    const std::string ss = zeroPadded(f.local.tm_sec, 2);
+    const std::string mo = zeroPadded(f.local.month, 2);
+    const std::string dd = zeroPadded(f.local.day, 2);
+    const std::string hh = zeroPadded(f.local.hour, 2);
+    const std::string mi = zeroPadded(f.local.minute, 2);
+    const std::string ss = zeroPadded(f.local.second, 2);
     const std::string date = yy + mo + dd;
     const std::string dateTime = date + "_" + hh + mi + ss;
     switch (layout) {

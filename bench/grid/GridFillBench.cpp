@@ -5,6 +5,7 @@
 // ratio against that floor at the end.
 #include "ChartGridModel.h"
 #include "ChartGridView.h"
+#include "DayRows.h"
 #include "EmbeddedTexts.h"
 #include "GridFill.h"
 #include "LocalDays.h"
@@ -42,7 +43,7 @@ QDateTime setUp()
 
 void fillRows(ChartGridModel& grid, const QDateTime& first)
 {
-    const auto days = GridFill::DayStarts(first);
+    const auto days = DayRows::Starts(first, GridFill::kRows);
     for (int r = 0; r < GridFill::kRows; ++r)
         grid.SetRow(r, GridFill::Row(days[static_cast<size_t>(r)]));
 }
@@ -50,8 +51,8 @@ void fillRows(ChartGridModel& grid, const QDateTime& first)
 void bareChartNumbers(benchmark::State& state)
 {
     std::vector<int64_t> minutes;
-    for (const QDateTime& day : GridFill::DayStarts(setUp()))
-        for (int64_t m : GridFill::HourMinutes(day))
+    for (const QDateTime& day : DayRows::Starts(setUp(), GridFill::kRows))
+        for (int64_t m : DayRows::HourMinutes(day))
             minutes.push_back(m);
     for (auto _ : state) {
         for (int64_t m : minutes)
@@ -107,7 +108,7 @@ BENCHMARK(gridRefillRepainted)->Unit(benchmark::kMicrosecond);
 void precomputedRepainted(benchmark::State& state)
 {
     ChartGridView& view = *window().lbCurrentChart;
-    const auto days = GridFill::DayStarts(setUp());
+    const auto days = DayRows::Starts(setUp(), GridFill::kRows);
     std::vector<GridFill::RowTexts> rows;
     for (const QDateTime& day : days)
         rows.push_back(GridFill::Row(day));

@@ -7,11 +7,12 @@
 #include "CoverCanvas.h"
 #include "DatePicker.h"
 #include "DateTimeChooser.h"
+#include "DayRows.h"
 #include "GridFill.h"
 #include "Help.h"
 #include "LocalDays.h"
 #include "ModalRecorder.h"
-#include "PickerLimits.h"
+#include "TableDays.h"
 #include "RecordingSurface.h"
 #include "RoundHelpButton.h"
 #include "WindowTestSupport.h"
@@ -239,8 +240,8 @@ private slots:
         winMain w;
         QCOMPARE(w.dtpShow->minimumDate(), QDate(2021, 6, 5));
         QCOMPARE(w.dtpAny->Calendar()->minimumDate(), QDate(2021, 6, 5));
-        QCOMPARE(w.dtpShow->maximumDate(), PickerLimits::Latest().date());
-        QCOMPARE(w.dtpAny->Calendar()->maximumDate(), PickerLimits::Latest().date());
+        QCOMPARE(w.dtpShow->maximumDate(), TableDays::LatestGridStart().date());
+        QCOMPARE(w.dtpAny->Calendar()->maximumDate(), TableDays::LatestGridStart().date());
         QCOMPARE(w.dtpShow->maximumDate(), QDate(2027, 4, 29));
     }
 
@@ -355,7 +356,7 @@ private slots:
         const ChartGridModel& grid = w.lbCurrentChart->Model();
         QCOMPARE(grid.rowCount(), 28);
         QCOMPARE(grid.Cell(0, 0), firstRow);
-        const auto days = GridFill::DayStarts(midnight);
+        const auto days = DayRows::Starts(midnight, GridFill::kRows);
         for (int r = 0; r < 28; ++r) {
             const auto expected = GridFill::Row(days[static_cast<size_t>(r)]);
             for (int c = 0; c < 25; ++c)

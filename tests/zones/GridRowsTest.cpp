@@ -2,8 +2,9 @@
 // its own local day (its midnight, or on a day whose midnight the clocks
 // skip, the moment they jump to), and its hours count from there.
 #include "GridFill.h"
+#include "DayRows.h"
 #include "LocalDays.h"
-#include "PickerLimits.h"
+#include "TableDays.h"
 #include "RtrnDateString.h"
 #include "TideCurrent.h"
 #include "ZoneFixture.h"
@@ -23,7 +24,7 @@ protected:
     // Every row of the grid that starts on `first`, as the calendar starts it.
     static void ExpectRowsFrom(QDate first)
     {
-        const auto days = GridFill::DayStarts(LocalDays::Midnight(first));
+        const auto days = DayRows::Starts(LocalDays::Midnight(first), GridFill::kRows);
         ASSERT_EQ(days.size(), 28u);
         for (int r = 0; r < 28; ++r) {
             const QDate day = first.addDays(r);
@@ -32,7 +33,7 @@ protected:
                 << "grid from " << first.toString(Qt::ISODate).toStdString() << ", row " << r << " starts at "
                 << start.toString(Qt::ISODateWithMs).toStdString();
             const int64_t m0 = (start.toSecsSinceEpoch() - 946684800) / 60;
-            const auto hours = GridFill::HourMinutes(start);
+            const auto hours = DayRows::HourMinutes(start);
             for (int j = 1; j <= 24; ++j)
                 ASSERT_EQ(hours[static_cast<size_t>(j - 1)], m0 + 60 * j) << "row " << r << ", column " << j;
         }
@@ -42,7 +43,7 @@ protected:
 TEST_P(GridRows, StartOnEveryLocalDayOfTheTable)
 {
     // Grids 28 days apart cover every day the calendar can show as a row.
-    const QDate latest = PickerLimits::Latest().date();
+    const QDate latest = TableDays::LatestGridStart().date();
     for (QDate first = Zones::kFirstTableDay; first <= latest; first = first.addDays(28))
         ExpectRowsFrom(first);
     ExpectRowsFrom(latest);
@@ -59,9 +60,9 @@ TEST_P(GridRows, StartOnAndAroundEveryClockChange)
 TEST_P(GridRows, HourCellsHoldTheChartsOfTheirInstants)
 {
     std::vector<QDate> firsts = Zones::ChangeDays();
-    firsts.push_back(PickerLimits::Latest().date());
+    firsts.push_back(TableDays::LatestGridStart().date());
     for (const QDate first : firsts) {
-        const auto days = GridFill::DayStarts(LocalDays::Midnight(first));
+        const auto days = DayRows::Starts(LocalDays::Midnight(first), GridFill::kRows);
         for (size_t r = 0; r < days.size(); ++r) {
             const auto row = GridFill::Row(days[r]);
             const int64_t m0 = (days[r].toSecsSinceEpoch() - 946684800) / 60;

@@ -2,8 +2,9 @@
 // same calendar days everywhere, each at the first instant of its local day,
 // and every hour they can reach has a chart.
 #include "DateRangeLimits.h"
+#include "DayRows.h"
 #include "GridFill.h"
-#include "PickerLimits.h"
+#include "TableDays.h"
 #include "TideCurrent.h"
 #include "ZoneFixture.h"
 
@@ -26,11 +27,11 @@ struct Limit {
 };
 
 const Limit kLimits[] = {
-    { "main pickers' earliest", [](const Int1Dou1Array&) { return PickerLimits::Earliest(); }, { 2021, 6, 5 } },
-    { "main pickers' latest", [](const Int1Dou1Array& t) { return PickerLimits::Latest(t); }, { 2027, 4, 29 } },
-    { "dialog's earliest", [](const Int1Dou1Array&) { return DateRangeLimits::EarliestDay(); }, { 2021, 6, 5 } },
-    { "dialog's latest first day", DateRangeLimits::LatestFirstDay, { 2027, 4, 28 } },
-    { "dialog's latest last day", DateRangeLimits::LatestLastDay, { 2027, 5, 27 } },
+    { "main pickers' earliest", [](const Int1Dou1Array&) { return TableDays::Earliest(); }, { 2021, 6, 5 } },
+    { "main pickers' latest", [](const Int1Dou1Array& t) { return TableDays::LatestGridStart(t); }, { 2027, 4, 29 } },
+    { "dialog's earliest", [](const Int1Dou1Array&) { return TableDays::Earliest(); }, { 2021, 6, 5 } },
+    { "dialog's latest first day", TableDays::LatestFirstDay, { 2027, 4, 28 } },
+    { "dialog's latest last day", TableDays::LatestLastDay, { 2027, 5, 27 } },
 };
 
 TEST_P(RangeLimits, AreTheSameDaysInEveryZone)
@@ -49,11 +50,11 @@ TEST_P(RangeLimits, EveryHourTheyReachHasAChart)
 {
     // The first hour of the earliest day, the grid that starts on the latest
     // day, and the whole of the dialog's latest last day.
-    std::vector<int64_t> minutes { minutesOf(PickerLimits::Earliest()) };
-    for (const QDateTime& day : GridFill::DayStarts(PickerLimits::Latest()))
-        for (const int64_t m : GridFill::HourMinutes(day))
+    std::vector<int64_t> minutes { minutesOf(TableDays::Earliest()) };
+    for (const QDateTime& day : DayRows::Starts(TableDays::LatestGridStart(), GridFill::kRows))
+        for (const int64_t m : DayRows::HourMinutes(day))
             minutes.push_back(m);
-    const int64_t lastDay = minutesOf(DateRangeLimits::LatestLastDay(table()));
+    const int64_t lastDay = minutesOf(TableDays::LatestLastDay(table()));
     for (int h = 0; h <= 24; ++h)
         minutes.push_back(lastDay + 60 * h);
     for (const int64_t m : minutes) {

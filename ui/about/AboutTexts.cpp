@@ -1,6 +1,7 @@
 #include "AboutTexts.h"
 
 #include "Date_Time.h"
+#include "LocalWallTime.h"
 #include "LocaleDateFormat.h"
 
 #include <algorithm>
@@ -17,12 +18,7 @@ constexpr int64_t kLastPublishedTime = 14413821;
 std::string zoneAbbreviation(double secondsSince1970)
 {
     tzset();
-    const std::time_t t = static_cast<std::time_t>(secondsSince1970);
-    std::tm local {};
-    localtime_r(&t, &local);
-    char name[16] = {};
-    std::strftime(name, sizeof name, "%Z", &local);
-    return name;
+    return LocalWallTime::ZoneAt(static_cast<int64_t>(secondsSince1970)).abbreviation;
 }
 
 std::string withThousands(int64_t n)

@@ -1,4 +1,5 @@
 #include "ChartGridModel.h"
+#include "GridFill.h"
 
 #include <stdexcept>
 #include <string>

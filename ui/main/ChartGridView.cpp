@@ -2,6 +2,7 @@
 
 #include "ChartGridDelegate.h"
 #include "ChartGridHeader.h"
+#include "GridFill.h"
 
 ChartGridView::ChartGridView(CellBackgroundPaint cellPaint, HeaderBackgroundPaint headerPaint, QWidget* parent)
     : QTableView(parent)

@@ -1,4 +1,3 @@
-#include "ChooserTexts.h"
 
 #include "LocalDays.h"
 #include "LocaleDateFormat.h"
@@ -14,7 +13,7 @@ int64_t ChartAt(const QDateTime& t)
 
 QString Date(const QDateTime& t)
 {
-    return QString::fromStdString(LocaleDateFormat::MediumDate(LocalDays::SecondsSince1970(t)));
+    return LocalDays::DateText(t);
 }
 
 QString DateAndTime(const QDateTime& t)

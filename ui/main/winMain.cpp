@@ -6,6 +6,7 @@
 #include "CoverCanvas.h"
 #include "DatePicker.h"
 #include "DateTimeChooser.h"
+#include "DayRows.h"
 #include "EdgeLocks.h"
 #include "FilledRectangle.h"
 #include "FitLabel.h"
@@ -15,7 +16,7 @@
 #include "LocalDays.h"
 #include "MainWindowAccessibility.h"
 #include "PdfPrint.h"
-#include "PickerLimits.h"
+#include "TableDays.h"
 #include "RoundHelpButton.h"
 #include "ScreenFit.h"
 #include "SizingEnvironment.h"
@@ -176,7 +177,7 @@ void winMain::connectHandlers()
 void winMain::dtpAny_Open()
 {
     centralGuard(handlerAt("dtpAny", "Open"), [&] {
-        dtpAny->SetLimits(PickerLimits::Earliest(), PickerLimits::Latest());
+        dtpAny->SetLimits(TableDays::Earliest(), TableDays::LatestGridStart());
         dtpAny->SetValue(now());
     });
 }
@@ -262,7 +263,7 @@ bool winMain::lbCurrentChart_HeaderBackgroundPaint(DrawingSurface& g, int64_t co
 void winMain::dtpShow_Open()
 {
     centralGuard(handlerAt("dtpShow", "Open"), [&] {
-        dtpShow->SetLimits(PickerLimits::Earliest().date(), PickerLimits::Latest().date());
+        dtpShow->SetLimits(TableDays::Earliest().date(), TableDays::LatestGridStart().date());
         dtpShow->SetSelected(now().date());
     });
 }
@@ -292,7 +293,7 @@ void winMain::UpdateListBox()
 void winMain::fillGrid(const QDateTime& first)
 {
     ChartGridModel& grid = lbCurrentChart->Model();
-    const auto days = GridFill::DayStarts(first);
+    const auto days = DayRows::Starts(first, GridFill::kRows);
     for (int r = 0; r < GridFill::kRows; ++r)
         grid.SetRow(r, GridFill::Row(days[static_cast<size_t>(r)]));
     lbCurrentChart->ShowFirstRow();

@@ -4,10 +4,12 @@
 #include "DateRangeLimits.h"
 #include "FitLabel.h"
 #include "Guard.h"
+#include "LocalDays.h"
 #include "LocaleDateFormat.h"
 #include "ModalShow.h"
 #include "PdfPrintHost.h"
 #include "ReadableCalendar.h"
+#include "TableDays.h"
 #include "TideCurrent.h"
 
 #include <QAbstractItemView>
@@ -77,7 +79,7 @@ std::shared_ptr<const Int1Dou1Array> tideTable()
 
 void openPicker(QCalendarWidget* picker, const QDateTime& latest, const QDateTime& selected)
 {
-    picker->setDateRange(DateRangeLimits::EarliestDay().date(), latest.date());
+    picker->setDateRange(TableDays::Earliest().date(), latest.date());
     picker->setSelectedDate(selected.date());
 }
 
@@ -164,18 +166,18 @@ void winDateRange::PrepareShow()
 
 QDateTime winDateRange::FirstDay() const
 {
-    return DateRangeLimits::DayStart(dtpFirst->selectedDate());
+    return LocalDays::Midnight(dtpFirst->selectedDate());
 }
 
 QDateTime winDateRange::LastDay() const
 {
-    return DateRangeLimits::DayStart(dtpLast->selectedDate());
+    return LocalDays::Midnight(dtpLast->selectedDate());
 }
 
 void winDateRange::dtpFirst_Open()
 {
     centralGuard(Place::controlEvent(kWindow, "dtpFirst", "Open"), [&] {
-        openPicker(dtpFirst, DateRangeLimits::LatestFirstDayOpenedOn(*tideTable(), host_.dateFirstRange),
+        openPicker(dtpFirst, TableDays::LatestFirstDayOpenedOn(*tideTable(), host_.dateFirstRange),
             host_.dateFirstRange);
     });
 }
@@ -183,7 +185,7 @@ void winDateRange::dtpFirst_Open()
 void winDateRange::dtpLast_Open()
 {
     centralGuard(Place::controlEvent(kWindow, "dtpLast", "Open"),
-        [&] { openPicker(dtpLast, DateRangeLimits::LatestLastDay(*tideTable()), host_.dateLastRange); });
+        [&] { openPicker(dtpLast, TableDays::LatestLastDay(*tideTable()), host_.dateLastRange); });
 }
 
 void winDateRange::dtpFirst_DateChanged(const QDateTime& value)

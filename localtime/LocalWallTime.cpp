@@ -9,9 +9,6 @@ namespace LocalWallTime {
 
 namespace {
 
-// Every zone's offset lies within 26 hours of UTC.
-constexpr int64_t kWidestOffset = 26 * 3600;
-
 std::tm localParts(int64_t seconds)
 {
     const std::time_t t = static_cast<std::time_t>(seconds);
@@ -55,29 +52,41 @@ int64_t AsUtc(const WallTime& wall)
         + wall.second;
 }
 
+int64_t FirstReaching(int64_t wallAsUtc)
+{
+    // Within a day of the time the wall clock runs forwards past it, so a
+    // search finds where it gets there.
+    int64_t before = wallAsUtc - kWidestOffset;
+    int64_t after = wallAsUtc + kWidestOffset;
+    while (after - before > 1) {
+        const int64_t middle = before + (after - before) / 2;
+        (wallSeconds(middle) < wallAsUtc ? before : after) = middle;
+    }
+    return after;
+}
+
 Resolved Resolve(const WallTime& wall)
 {
     tzset();
     const int64_t wanted = AsUtc(wall);
-    // Every offset in force within a day of the time is a candidate; the
-    // earliest instant whose wall clock shows the time is meant.
-    std::optional<int64_t> earliest;
+    // Every offset in force within a day of the time gives a candidate; the
+    // ones whose wall clock shows the time are its instants.
+    std::optional<int64_t> earliest, latest;
     for (int64_t probe = wanted - kWidestOffset; probe <= wanted + kWidestOffset; probe += 3600) {
         const int64_t candidate = wanted - OffsetAt(probe);
-        if (wallSeconds(candidate) == wanted && (!earliest || candidate < *earliest))
+        if (wallSeconds(candidate) != wanted)
+            continue;
+        if (!earliest || candidate < *earliest)
             earliest = candidate;
+        if (!latest || candidate > *latest)
+            latest = candidate;
     }
     if (earliest)
-        return { earliest, std::nullopt };
-    // No instant shows it: the clocks jump over it. The jump is the first
-    // instant whose wall clock has passed the time.
-    int64_t before = wanted - kWidestOffset;
-    int64_t after = wanted + kWidestOffset;
-    while (after - before > 1) {
-        const int64_t middle = before + (after - before) / 2;
-        (wallSeconds(middle) < wanted ? before : after) = middle;
-    }
-    return { std::nullopt, Change { after, OffsetAt(before), OffsetAt(after) } };
+        return { earliest, latest != earliest ? latest : std::nullopt, std::nullopt };
+    // No instant shows it: the clocks jump over it, at the first instant
+    // whose wall clock has passed the time.
+    const int64_t jump = FirstReaching(wanted);
+    return { std::nullopt, std::nullopt, Change { jump, OffsetAt(jump - 1), OffsetAt(jump) } };
 }
 
 } // namespace LocalWallTime

@@ -2,6 +2,7 @@
 
 #include "Date_Time.h"
 #include "LocalDayStart.h"
+#include "LocaleDateFormat.h"
 
 #include <stdexcept>
 
@@ -43,6 +44,11 @@ QDateTime MidnightFromSQLDate(const std::string& text)
     if (!date.isValid())
         throw std::invalid_argument("No such date: \"" + text + "\"");
     return Midnight(date);
+}
+
+QString DateText(const QDateTime& t)
+{
+    return QString::fromStdString(LocaleDateFormat::MediumDate(SecondsSince1970(t)));
 }
 
 QDateTime FromClock(Clock::Instant instant)

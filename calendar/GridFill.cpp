@@ -1,6 +1,6 @@
 #include "GridFill.h"
 
-#include "ChooserTexts.h"
+#include "DayRows.h"
 #include "LocalDays.h"
 #include "LocaleDateFormat.h"
 #include "RtrnDateString.h"
@@ -35,29 +35,9 @@ QString HeadingTip(int column)
     return tip;
 }
 
-std::vector<QDateTime> DayStarts(const QDateTime& first, int count)
-{
-    // Counted in dates, not from the previous row: a row that starts at 01:00
-    // because its midnight was skipped must not move the next rows to 01:00.
-    std::vector<QDateTime> days;
-    const QDate firstDate = first.toLocalTime().date();
-    for (int r = 0; r < count; ++r)
-        days.push_back(LocalDays::Midnight(firstDate.addDays(r)));
-    return days;
-}
-
-std::array<int64_t, 24> HourMinutes(const QDateTime& day)
-{
-    const int64_t m0 = LocalDays::MinutesSince2000(day);
-    std::array<int64_t, 24> minutes {};
-    for (int j = 1; j <= 24; ++j)
-        minutes[j - 1] = m0 + 60 * j;
-    return minutes;
-}
-
 std::array<int64_t, 24> HourCharts(const QDateTime& day)
 {
-    std::array<int64_t, 24> charts = HourMinutes(day);
+    std::array<int64_t, 24> charts = DayRows::HourMinutes(day);
     for (int64_t& chart : charts)
         chart = TideCurrent::NumberChartCanada(chart);
     return charts;
@@ -66,7 +46,7 @@ std::array<int64_t, 24> HourCharts(const QDateTime& day)
 QString DayText(const QDateTime& day)
 {
     const int weekday = LocalDays::WeekdayNumber(day.toLocalTime().date());
-    return ChooserTexts::Date(day) + QStringLiteral(" ")
+    return LocalDays::DateText(day) + QStringLiteral(" ")
         + QString::fromStdString(RtrnDateString::rsDayWeek(weekday, "Thu"));
 }
 

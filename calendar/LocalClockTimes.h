@@ -1,6 +1,6 @@
 // Local clock times and the instants they name, on every day including the
 // days the clocks change: a clock time the clocks skip names no instant, one
-// in a repeated hour names two. Worked out with the C library's localtime_r
+// in a repeated hour names two. Worked out by the local-time library
 // under TZ, as the rest of the program's local days are. Instants are whole
 // minutes, returned as local date-times.
 #pragma once

@@ -1,4 +1,5 @@
 #include "GridFill.h"
+#include "DayRows.h"
 #include "LocalDays.h"
 #include "MainLogicSupport.h"
 #include "ParamName.h"
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(GridFill, ColumnWidths,
 
 TEST_F(GridFillTest, RowsStartAtConsecutiveLocalMidnightsAcrossTheSpringChange)
 {
-    const auto days = GridFill::DayStarts(LocalDays::Midnight(QDate(2022, 3, 12)));
+    const auto days = DayRows::Starts(LocalDays::Midnight(QDate(2022, 3, 12)), GridFill::kRows);
     ASSERT_EQ(days.size(), 28u);
     EXPECT_EQ(LocalDays::MinutesSince2000(days[0]), utcMinutes(2022, 3, 12, 8));
     EXPECT_EQ(LocalDays::MinutesSince2000(days[1]), utcMinutes(2022, 3, 13, 8));
@@ -104,7 +105,7 @@ class HourColumns : public VancouverTest, public testing::WithParamInterface<Hou
 TEST_P(HourColumns, CountElapsedMinutesFromLocalMidnight)
 {
     const auto& c = GetParam();
-    const int64_t minute = GridFill::HourMinutes(LocalDays::Midnight(c.day))[c.column - 1];
+    const int64_t minute = DayRows::HourMinutes(LocalDays::Midnight(c.day))[c.column - 1];
     const QDateTime at = QDateTime::fromSecsSinceEpoch(minute * 60 + 946684800, Qt::LocalTime);
     EXPECT_EQ(at.toString("yyyy-MM-dd HH:mm").toStdString(), c.wallClock);
     EXPECT_EQ(at.offsetFromUtc(), c.utcOffsetHours * 3600);
@@ -150,9 +151,9 @@ TEST_F(GridFillTest, RowHoldsTheDayAndTheChartOfEachHour)
 
 TEST_F(GridFillTest, LastColumnOfARowIsTheNextRowsMidnight)
 {
-    const auto days = GridFill::DayStarts(LocalDays::Midnight(QDate(2022, 7, 1)));
+    const auto days = DayRows::Starts(LocalDays::Midnight(QDate(2022, 7, 1)), GridFill::kRows);
     for (size_t r = 0; r + 1 < days.size(); ++r)
-        EXPECT_EQ(GridFill::HourMinutes(days[r])[23], LocalDays::MinutesSince2000(days[r + 1])) << r;
+        EXPECT_EQ(DayRows::HourMinutes(days[r])[23], LocalDays::MinutesSince2000(days[r + 1])) << r;
 }
 
 TEST_F(GridFillTest, OutsideTheTableTheChartIsMinusOne)
@@ -164,7 +165,7 @@ TEST_F(GridFillTest, OutsideTheTableTheChartIsMinusOne)
 
 TEST_F(GridFillTest, LastGridTheCalendarOffersEndsInsideTheTable)
 {
-    const auto days = GridFill::DayStarts(LocalDays::Midnight(QDate(2027, 4, 29)));
+    const auto days = DayRows::Starts(LocalDays::Midnight(QDate(2027, 4, 29)), GridFill::kRows);
     EXPECT_EQ(days.back(), LocalDays::Midnight(QDate(2027, 5, 26)));
     EXPECT_NE(GridFill::Row(days.back())[24], "-1");
 }

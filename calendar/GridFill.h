@@ -1,8 +1,6 @@
 // The four-week hourly grid as texts: 28 day rows from a first day, each
-// with its date and the CHART # of 24 hours. Column j of a row holds the
-// chart j x 60 minutes after the row's local midnight: elapsed minutes, not
-// wall-clock hours, so on a clock-change day the later columns are one
-// wall-clock hour off their headings.
+// with its date and the CHART # of 24 hours, laid out as DayRows lays out
+// every table of days.
 #pragma once
 
 #include <QDateTime>
@@ -30,13 +28,6 @@ QStringList Headings();
 // locale's short time style, "Chart at 1:00 AM, the start of the hour" in
 // en_US, column 24 adding that its midnight ends the row's day.
 QString HeadingTip(int column);
-
-// The local midnights that start `count` rows (28 in the window) from
-// `first`'s local day.
-std::vector<QDateTime> DayStarts(const QDateTime& first, int count = kRows);
-
-// Minutes since 2000 of hour columns 1 to 24 of the day starting at `day`.
-std::array<int64_t, 24> HourMinutes(const QDateTime& day);
 
 // CHART # of hour columns 1 to 24 of the day starting at `day`; -1 outside
 // the tide table.

@@ -5,13 +5,12 @@
 #pragma once
 
 #include <cstdint>
-#include <ctime>
 
 namespace LocalDayStart {
 
 // Seconds since 1970 of the first second whose local date is year-month-day.
-// Found with the C library's localtime_r only, so the result does not depend
-// on earlier calls, as mktime's choice between a repeated hour's two
+// Found from the wall clock of instants only, so the result does not depend
+// on earlier calls, as the C library's choice between a repeated hour's two
 // instants does. An impossible date raises std::invalid_argument.
 int64_t SecondsSince1970(int year, int month, int day);
 

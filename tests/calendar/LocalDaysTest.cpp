@@ -1,7 +1,7 @@
 #include "LocalDays.h"
 #include "MainLogicSupport.h"
 #include "ParamName.h"
-#include "PickerLimits.h"
+#include "TableDays.h"
 
 #include <stdexcept>
 
@@ -64,23 +64,23 @@ Int1Dou1Array publishedEnd()
 
 TEST_F(LocalDaysTest, PickerLimitsRunFromJune5ToTwentyNineDaysBeforeTheTableEnds)
 {
-    EXPECT_EQ(PickerLimits::Earliest(), LocalDays::Midnight(QDate(2021, 6, 5)));
-    EXPECT_EQ(PickerLimits::Latest(publishedEnd()), LocalDays::Midnight(QDate(2027, 4, 29)));
+    EXPECT_EQ(TableDays::Earliest(), LocalDays::Midnight(QDate(2021, 6, 5)));
+    EXPECT_EQ(TableDays::LatestGridStart(publishedEnd()), LocalDays::Midnight(QDate(2027, 4, 29)));
 }
 
 TEST_F(LocalDaysTest, PickerLimitsNeedALoadedTable)
 {
     TideCurrent::UseTable(nullptr);
-    EXPECT_THROW(PickerLimits::Latest(), std::runtime_error);
+    EXPECT_THROW(TableDays::LatestGridStart(), std::runtime_error);
 }
 
 TEST_F(LocalDaysTest, EveryInstantThePickersReachHasAChart)
 {
     // The first minute of the earliest day and the last of the latest day's
     // four weeks both lie inside the compiled-in table.
-    const QDateTime first = PickerLimits::Earliest();
-    const QDateTime lastGridMinute = PickerLimits::Latest().addDays(28);
-    for (const QDateTime& t : { first, PickerLimits::Latest().addSecs(24 * 3600 - 60), lastGridMinute }) {
+    const QDateTime first = TableDays::Earliest();
+    const QDateTime lastGridMinute = TableDays::LatestGridStart().addDays(28);
+    for (const QDateTime& t : { first, TableDays::LatestGridStart().addSecs(24 * 3600 - 60), lastGridMinute }) {
         const int64_t chart = TideCurrent::NumberChartCanada(LocalDays::MinutesSince2000(t));
         EXPECT_GE(chart, 1) << t.toString(Qt::ISODate).toStdString();
         EXPECT_LE(chart, 43);

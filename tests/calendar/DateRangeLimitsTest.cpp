@@ -1,6 +1,7 @@
 #include "DateRangeLimits.h"
 #include "Int1Dou1Array.h"
 #include "PdfTestSupport.h"
+#include "TableDays.h"
 #include "TideCurrent.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ TEST(DateRangeLimits, EarliestDayIsTheDayAfterTheFourthOfJune2021)
 {
     for (const char* name : {"America/Vancouver", "UTC", "Pacific/Kiritimati"}) {
         ScopedTimeZone zone(name);
-        EXPECT_EQ(DateRangeLimits::EarliestDay(), QDateTime(QDate(2021, 6, 5), QTime(0, 0))) << name;
+        EXPECT_EQ(TableDays::Earliest(), QDateTime(QDate(2021, 6, 5), QTime(0, 0))) << name;
     }
 }
 
@@ -31,13 +32,13 @@ TEST(DateRangeLimits, LatestDaysFollowTheSecondToLastTideRow)
     ScopedTimeZone zone("America/Vancouver");
     PdfTest::PublishedTable embedded;
     const Int1Dou1Array& table = *TideCurrent::Table();
-    EXPECT_EQ(DateRangeLimits::LastTideDay(table), Day(2027, 5, 28));
-    EXPECT_EQ(DateRangeLimits::LatestFirstDay(table), Day(2027, 4, 28));
-    EXPECT_EQ(DateRangeLimits::LatestLastDay(table), Day(2027, 5, 27));
+    EXPECT_EQ(TableDays::LastTideDay(table), Day(2027, 5, 28));
+    EXPECT_EQ(TableDays::LatestFirstDay(table), Day(2027, 4, 28));
+    EXPECT_EQ(TableDays::LatestLastDay(table), Day(2027, 5, 27));
 
     // A small table: 14413409 is 2027-05-28 in the minutes counted from local midnight of 2000.
     const Int1Dou1Array small = tableEndingAt(14413409);
-    EXPECT_EQ(DateRangeLimits::LatestLastDay(small), Day(2027, 5, 27));
+    EXPECT_EQ(TableDays::LatestLastDay(small), Day(2027, 5, 27));
 }
 
 TEST(DateRangeLimits, TheFirstPickerReachesTheDayTheGridMayStartOn)
@@ -54,7 +55,7 @@ TEST(DateRangeLimits, TheFirstPickerReachesTheDayTheGridMayStartOn)
         { Day(2027, 5, 20), Day(2027, 4, 29) }, // never past it
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DateRangeLimits::LatestFirstDayOpenedOn(table, c.openedWith), c.latest)
+        EXPECT_EQ(TableDays::LatestFirstDayOpenedOn(table, c.openedWith), c.latest)
             << c.openedWith.toString(Qt::ISODate).toStdString();
 }
 
@@ -62,7 +63,7 @@ TEST(DateRangeLimits, ATableOfOneRowHasNoLastDay)
 {
     Int1Dou1Array one;
     one.AddRow(100, 1.0);
-    EXPECT_THROW(DateRangeLimits::LastTideDay(one), std::runtime_error);
+    EXPECT_THROW(TableDays::LastTideDay(one), std::runtime_error);
 }
 
 struct GapCase {

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QString>
 
 #include <cstdint>
 #include <string>
@@ -25,6 +26,9 @@ QDateTime MidnightOf(const QDateTime& instant);
 // ("2027-05-28" or "2027-05-28 07:29:00"): year from characters 1 to 4, month
 // from 6 and 7, day from 9 and 10. A malformed text raises std::invalid_argument.
 QDateTime MidnightFromSQLDate(const std::string& text);
+
+// The local date of `t` in the locale's medium style: "Mar 13, 2022".
+QString DateText(const QDateTime& t);
 
 // An instant of the program's clock as a local date-time.
 QDateTime FromClock(Clock::Instant instant);
