@@ -2,6 +2,7 @@
 
 #include "Guard.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -30,36 +31,43 @@ constexpr int64_t kCharts[8][6] = {
 // Upper bounds of bands 1 to 7 in hours; band 8 has none.
 constexpr std::array<double, 7> kBandUpperHours{0.5, 1.5, 2.5, 3.5, 4.5, 5.5, 6.5};
 
-// The search over the times of rows 0 to n-1. Every row it reads lies in
-// that range, so it reads the column directly instead of through Get1.
-// Branches rather than conditional moves: the grid and the pages ask for
-// instants in order, so the branches predict well, and a predicted branch
-// lets the next probe's load start before this one's has arrived.
-#if defined(__GNUC__) && !defined(__clang__)
-#define KORVALE_PREDICTED_BRANCHES __attribute__((optimize("no-if-conversion", "no-if-conversion2")))
-#else
-#define KORVALE_PREDICTED_BRANCHES
-#endif
-KORVALE_PREDICTED_BRANCHES int64_t precedingRow(std::span<const int64_t> times, int64_t minutes)
+// The last of rows 0 to n-2 whose time is at or before `minutes`, or -1
+// outside them: row n-1 only closes row n-2's phase. Every row it reads lies
+// in range, so it reads the column directly instead of through Get1.
+int64_t precedingRow(std::span<const int64_t> times, int64_t minutes)
 {
     if (times.size() < 2)
         return -1;
     const size_t last = times.size() - 1;
     if (minutes < times[0] || minutes > times[last - 1])
         return -1;
-    size_t lo = 0;
-    size_t hi = last;
-    while (hi - lo > 1) {
-        const size_t mid = (lo + hi) / 2;
-        const int64_t time = times[mid];
-        if (time == minutes)
-            return static_cast<int64_t>(mid);
-        if (minutes < time)
-            hi = mid;
-        else
-            lo = mid;
+    // High and low waters come about every six hours, so in the published
+    // tables the row on the straight line from the first time to the last is
+    // a dozen rows at most from the answer. A window around that row, widened
+    // to the table's end on any side it misses, still holds the answer in any
+    // ascending table and leaves the binary search a few steps. The unsigned
+    // differences cannot overflow, whatever the times.
+    const uint64_t span = static_cast<uint64_t>(times[last - 1]) - static_cast<uint64_t>(times[0]);
+    const uint64_t into = static_cast<uint64_t>(minutes) - static_cast<uint64_t>(times[0]);
+    const size_t guess = span == 0
+        ? 0
+        : static_cast<size_t>(static_cast<double>(into) / static_cast<double>(span) * static_cast<double>(last - 1));
+    constexpr size_t kMargin = 16;
+    const size_t high = std::min(guess + kMargin + 1, last);
+    const size_t end = times[high] > minutes ? high : last;
+    size_t base = guess > kMargin ? guess - kMargin : 0;
+    if (times[base] > minutes)
+        base = 0;
+    // The answer lies in [base, base + len). Each step is a select, which
+    // compilers make a conditional move, so it costs the same whether or not
+    // successive minutes take the same path.
+    size_t len = end - base;
+    while (len > 1) {
+        const size_t half = len / 2;
+        base = times[base + half] <= minutes ? base + half : base;
+        len -= half;
     }
-    return static_cast<int64_t>(lo);
+    return static_cast<int64_t>(base);
 }
 
 } // namespace

@@ -1,10 +1,13 @@
+#include "PublishedTideText.h"
 #include "RecordingReporter.h"
 #include "TideCurrent.h"
 #include "TideTable.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -129,6 +132,70 @@ TEST(TideCurrent, SearchFindsEveryRowOfALargerTable)
     }
     EXPECT_EQ(TideCurrent::PrecedingSlack(t, 1000 + 7 * 99), 99);
     EXPECT_EQ(TideCurrent::PrecedingSlack(t, 1001 + 7 * 99), -1);
+}
+
+// What the search must answer: the last row at or before the minute among all
+// rows but the final one, or -1.
+int64_t precedingByUpperBound(const std::vector<int64_t>& times, int64_t minutes)
+{
+    if (times.size() < 2 || minutes < times.front() || minutes > times[times.size() - 2])
+        return -1;
+    return std::upper_bound(times.begin(), times.end() - 1, minutes) - times.begin() - 1;
+}
+
+// Mismatches at each row's minute and the minutes either side; the first few are reported.
+int mismatchesAtRowEdges(const std::vector<int64_t>& times)
+{
+    Int1Dou1Array table;
+    for (const int64_t t : times)
+        table.AddRow(t, 1.0);
+    int failures = 0;
+    for (const int64_t t : times)
+        for (const int64_t d : {-1, 0, 1}) {
+            if ((d < 0 && t == std::numeric_limits<int64_t>::min())
+                || (d > 0 && t == std::numeric_limits<int64_t>::max()))
+                continue;
+            const int64_t m = t + d;
+            const int64_t got = TideCurrent::PrecedingSlack(table, m);
+            if (got != precedingByUpperBound(times, m) && ++failures <= 5)
+                ADD_FAILURE() << times.size() << " rows, minute " << m << ": row " << got << ", upper_bound says "
+                              << precedingByUpperBound(times, m);
+        }
+    return failures;
+}
+
+TEST(TideCurrent, SearchAgreesWithUpperBoundAtEveryRowEdge)
+{
+    RecordingScope scope;
+    const auto published = TideTable::Load(PUBLISHED_TIDE_TEXT);
+    const auto column = published->Column1();
+    EXPECT_EQ(mismatchesAtRowEdges({column.begin(), column.end()}), 0) << "the published table";
+
+    // Rows far from evenly spaced: dense then sparse, sparse then dense, and a
+    // burst in the middle, so the first guess misses on either side.
+    std::vector<int64_t> denseThenSparse, sparseThenDense, burst;
+    for (int64_t i = 0; i < 500; ++i) {
+        denseThenSparse.push_back(i < 400 ? i * 2 : 800 + (i - 400) * 1000);
+        sparseThenDense.push_back(i < 100 ? i * 1000 : 100000 + (i - 100) * 2);
+        burst.push_back(i < 200 ? i * 500 : i < 300 ? 100000 + (i - 200) : 100100 + (i - 300) * 500);
+    }
+    EXPECT_EQ(mismatchesAtRowEdges(denseThenSparse), 0);
+    EXPECT_EQ(mismatchesAtRowEdges(sparseThenDense), 0);
+    EXPECT_EQ(mismatchesAtRowEdges(burst), 0);
+
+    // Every small size, with uneven gaps.
+    for (size_t n = 2; n <= 70; ++n) {
+        std::vector<int64_t> times;
+        for (size_t i = 0; i < n; ++i)
+            times.push_back(static_cast<int64_t>(i * i * 3 + (i % 3) * 7));
+        EXPECT_EQ(mismatchesAtRowEdges(times), 0) << n << " rows";
+    }
+
+    // Times spanning the whole 64-bit range.
+    constexpr int64_t lowest = std::numeric_limits<int64_t>::min();
+    constexpr int64_t highest = std::numeric_limits<int64_t>::max();
+    EXPECT_EQ(mismatchesAtRowEdges({lowest, lowest + 1, -5, 0, 7, highest - 2, highest - 1, highest}), 0);
+    EXPECT_TRUE(scope.recorder.messages.empty());
 }
 
 TEST(TideCurrent, NumberChartCombinesSearchAndRule)
