@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgl-dev
   libicu-dev libcairo2-dev libpoppler-qt6-dev qpdf
   fonts-dejavu-core fonts-liberation2 fonts-vlgothic
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang-format
   poppler-utils xvfb xauth xdotool imagemagick openbox x11-utils man-db libx11-dev
   weston qt6-wayland
   at-spi2-core dbus-daemon python3 python3-gi gir1.2-atspi-2.0

@@ -4,6 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+# The layout of the C++ sources first: a formatting slip fails in seconds,
+# before the long builds.
+bash scripts/check-format.sh
 
 jobs=$(nproc)
 # The package to install; its last line is the path of the package it wrote.
