@@ -282,10 +282,15 @@ private slots:
     {
         App app;
         const auto window = StartUp::Run(app);
+        // The application's active window, set here at once: shortcuts need
+        // one, and waiting for the platform to activate the window can outlast
+        // any fixed wait on a loaded machine. The key goes to the window's own
+        // focus child, the widget a desktop would send it to.
         QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QCOMPARE(QApplication::activeWindow(), window.get());
+        QVERIFY(window->focusWidget());
         window->dtpAny->SetValue(QDateTime(QDate(2026, 7, 1), QTime(15, 30)));
-        QTest::keyClick(window.get(), Qt::Key_D, Qt::ControlModifier);
+        QTest::keyClick(window->focusWidget(), Qt::Key_D, Qt::ControlModifier);
         QPointer<winDayPlan> plan = DayPlan::Current();
         QVERIFY(plan && plan->isVisible());
         QCOMPARE(plan->windowTitle(), QString("Day Plan"));

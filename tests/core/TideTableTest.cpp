@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -26,6 +31,34 @@ TEST(TideTable, RangesAreTheNearestDoubles)
     EXPECT_EQ(table->Get2(0), 2.4);
     EXPECT_EQ(table->Get2(1), -1.5);
     EXPECT_EQ(table->Get2(2), 1.2);
+}
+
+TEST(TideTable, EveryRangeIsTheDoubleFromCharsReads)
+{
+    // Short and long decimals, either sign, and forms the tide text does not
+    // use but a number may take: each read as std::from_chars reads it, bit
+    // for bit, or refused as it refuses it.
+    std::vector<std::string> ranges;
+    for (int hundredths = -1000; hundredths <= 1000; ++hundredths) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%.2f", hundredths / 100.0);
+        ranges.push_back(text);
+    }
+    for (const char* odd : { "0", "-0", "-0.0", "4", "007.50", "0.1", "0.3", "123456789012345", "1234567890.12345",
+             "1234567890123456", "0.1234567890123456789", "9007199254740993", "1e2", "-2.5E-1", ".5", "5.", "-.25" })
+        ranges.push_back(odd);
+    for (const std::string& range : ranges) {
+        double expected = 0;
+        const auto [end, error] = std::from_chars(range.data(), range.data() + range.size(), expected);
+        Int1Dou1Array table;
+        if (error != std::errc() || end != range.data() + range.size()) {
+            EXPECT_THROW(TideTable::LoadInto(table, "1\t" + range), std::invalid_argument) << range;
+            continue;
+        }
+        TideTable::LoadInto(table, "1\t" + range);
+        const double loaded = table.Get2(0);
+        EXPECT_EQ(std::memcmp(&loaded, &expected, sizeof loaded), 0) << range;
+    }
 }
 
 TEST(TideTable, LinesAreNeitherSortedNorSkipped)
@@ -56,6 +89,8 @@ TEST(TideTable, ANonNumberIsRefusedRatherThanReadAsZero)
 {
     Int1Dou1Array table;
     EXPECT_THROW(TideTable::LoadInto(table, "10\tabc"), std::invalid_argument);
+    for (const char* range : { "", "-", "1.2.3", "--1", "1-", "+1", " 1", "1 " })
+        EXPECT_THROW(TideTable::LoadInto(table, std::string("10\t") + range), std::invalid_argument) << range;
 }
 
 } // namespace

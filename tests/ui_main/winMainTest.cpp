@@ -616,6 +616,10 @@ private slots:
             QVERIFY(!w.labSelectedDateTime->isVisibleTo(&w));
             QVERIFY(!w.labDateFromCalendar->isVisibleTo(&w));
             QCOMPARE(w.lbCurrentChart->Model().rowCount(), 28);
+            // Unfilled, the rows show their short dates from today.
+            QCOMPARE(w.lbCurrentChart->Model().Cell(0, 0), "7/14/22");
+            QCOMPARE(w.lbCurrentChart->Model().Cell(27, 0), "8/10/22");
+            QCOMPARE(w.lbCurrentChart->Model().Cell(0, 1), "");
         }
         auto& messages = env->recording.recorder.messages;
         QCOMPARE(messages.size(), size_t(2));

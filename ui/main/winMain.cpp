@@ -67,6 +67,7 @@ winMain::winMain(QWidget* parent)
     dtpAny_Open();
     lbCurrentChart_Open();
     dtpShow_Open();
+    dateUnfilledRows();
 }
 
 void winMain::InstallMenuBar(QMenuBar* menuBar)
@@ -222,15 +223,32 @@ void winMain::pbPrint_Action()
 void winMain::lbCurrentChart_Open()
 {
     centralGuard(handlerAt("lbCurrentChart", "Open"), [&] {
+        // Undated rows: the calendar's first fill dates them all (dateUnfilledRows).
         ChartGridModel& grid = lbCurrentChart->Model();
-        const QStringList dates = GridFill::OpenRowTexts(now());
         for (int r = 0; r < GridFill::kRows; ++r) {
-            grid.AddRow({ dates[r] });
+            grid.AddRow({});
             grid.SetCellBorderLeftThick(r, 1);
         }
         setDefaultRange(LocalDays::MidnightOf(now()));
         for (int column = 1; column <= grid.LastColumnIndex(); ++column)
             grid.SetColumnAlignment(column, Qt::AlignCenter);
+    });
+}
+
+// Rows the calendar's first fill did not reach (it failed to open) show the
+// short dates from today. Only then is the short-date formatter built.
+void winMain::dateUnfilledRows()
+{
+    centralGuard(handlerAt("lbCurrentChart", "Open"), [&] {
+        ChartGridModel& grid = lbCurrentChart->Model();
+        QStringList dates;
+        for (int r = 0; r < grid.rowCount(); ++r) {
+            if (!grid.Cell(r, 0).isEmpty())
+                continue;
+            if (dates.isEmpty())
+                dates = GridFill::OpenRowTexts(now());
+            grid.SetCell(r, 0, dates[r]);
+        }
     });
 }
 

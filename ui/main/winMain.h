@@ -86,6 +86,7 @@ private:
     void fitSizeLimits();
     void scrollControls();
     void fillGrid(const QDateTime& first);
+    void dateUnfilledRows();
     void setDefaultRange(const QDateTime& first);
 
     EdgeLocker* locks_ = nullptr;

@@ -63,6 +63,8 @@ ReadableCalendar::ReadableCalendar(QCalendarWidget& calendar, QTableView& days)
     , calendar_(calendar)
     , days_(days)
     , headerFormat_(calendar.headerTextFormat())
+    // A viewport without a pending resize has its size already: a calendar shown before.
+    , sized_(!days.viewport()->testAttribute(Qt::WA_PendingResizeEvent))
 {
     for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
         weekdayFormats_[day] = calendar.weekdayTextFormat(static_cast<Qt::DayOfWeek>(day));
@@ -74,6 +76,8 @@ ReadableCalendar::ReadableCalendar(QCalendarWidget& calendar, QTableView& days)
 
 bool ReadableCalendar::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == days_.viewport() && event->type() == QEvent::Resize)
+        sized_ = true;
     switch (event->type()) {
     case QEvent::Resize:
     case QEvent::Show:
@@ -91,7 +95,10 @@ bool ReadableCalendar::eventFilter(QObject* watched, QEvent* event)
 
 void ReadableCalendar::refit()
 {
-    if (refitting_)
+    // Until the day cells have their size there is nothing to fit: a calendar
+    // not laid out yet has the default 100 x 30, where every font is too big,
+    // and a pass then would try each smaller size only to be redone at once.
+    if (refitting_ || !sized_)
         return;
     refitting_ = true;
     const QSize room = days_.viewport()->size();

@@ -40,5 +40,6 @@ private:
     QTextCharFormat headerFormat_;
     qreal fitted_ = 0;
     bool darkBase_ = false;
+    bool sized_;
     bool refitting_ = false;
 };
