@@ -9,8 +9,7 @@
 #include <string>
 #include <string_view>
 
-class App
-{
+class App {
 public:
     // No tide table and no folder yet.
     App() = default;

@@ -8,11 +8,9 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-namespace EditCommands
-{
+namespace EditCommands {
 
-namespace
-{
+namespace {
 
 bool changesText(Command command)
 {
@@ -27,7 +25,8 @@ void deleteSelection(QLineEdit& edit)
         edit.del();
 }
 
-template <class Editor> void deleteSelection(Editor& edit)
+template <class Editor>
+void deleteSelection(Editor& edit)
 {
     QTextCursor cursor = edit.textCursor();
     cursor.removeSelectedText();
@@ -35,7 +34,8 @@ template <class Editor> void deleteSelection(Editor& edit)
 }
 
 // QLineEdit, QTextEdit and QPlainTextEdit share these members but no base class.
-template <class Editor> void applyToEditor(Editor& edit, Command command)
+template <class Editor>
+void applyToEditor(Editor& edit, Command command)
 {
     if (edit.isReadOnly() && changesText(command))
         return;

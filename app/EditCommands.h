@@ -5,8 +5,7 @@
 
 class QWidget;
 
-namespace EditCommands
-{
+namespace EditCommands {
 
 enum class Command { Undo, Cut, Copy, Paste, Delete, SelectAll };
 

@@ -4,8 +4,7 @@
 
 #include <cstdlib>
 
-namespace LocaleStartup
-{
+namespace LocaleStartup {
 
 std::string IcuLocaleName(const char* lcAll, const char* lcTime, const char* lang)
 {

@@ -4,8 +4,7 @@
 
 #include <string>
 
-namespace LocaleStartup
-{
+namespace LocaleStartup {
 
 // The ICU locale named by the first set of LC_ALL, LC_TIME and LANG, without
 // its encoding and modifier ("fr_CA.UTF-8" gives "fr_CA"); empty when none is

@@ -5,11 +5,9 @@
 #include <QImage>
 #include <QPixmap>
 
-namespace ProgramIcon
-{
+namespace ProgramIcon {
 
-namespace
-{
+namespace {
 
 QIcon fromCover()
 {

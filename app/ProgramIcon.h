@@ -5,8 +5,7 @@
 
 #include <QIcon>
 
-namespace ProgramIcon
-{
+namespace ProgramIcon {
 
 // The icon's name in the icon theme, which is also the program's desktop
 // entry and, on Wayland, its application id.

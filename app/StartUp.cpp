@@ -7,8 +7,7 @@
 
 #include <QApplication>
 
-namespace StartUp
-{
+namespace StartUp {
 
 std::unique_ptr<winMain> Run(App& app)
 {

@@ -7,8 +7,7 @@
 class App;
 class winMain;
 
-namespace StartUp
-{
+namespace StartUp {
 
 std::unique_ptr<winMain> Run(App& app);
 

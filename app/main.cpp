@@ -38,8 +38,8 @@ int main(int argc, char* argv[])
     // Before anything can report: messages and caught exceptions get real windows.
     BindWindowReporter();
     // The table's debug dump writes through the file utilities, which sit above it.
-    Int1Dou1ArrayDebugFile::Bind({RtrnDateString::rsAlphaDateTime, FileTools::CreateFolderOnDesktop,
-                                  RtrnString::rsCorrectFileName, AtomicFile::WriteText});
+    Int1Dou1ArrayDebugFile::Bind({ RtrnDateString::rsAlphaDateTime, FileTools::CreateFolderOnDesktop,
+        RtrnString::rsCorrectFileName, AtomicFile::WriteText });
 
     LocaleStartup::ApplyFromEnvironment();
     const auto window = StartUp::Run(App::Instance());

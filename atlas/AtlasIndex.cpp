@@ -65,8 +65,8 @@ std::vector<int> within(const std::vector<int>& pages, int pageCount)
     return kept;
 }
 
-ChartPages resolveOne(int chart, const PagesByChart& found, const PagesByChart& marks, const Starts& starts,
-    int pageCount)
+ChartPages resolveOne(
+    int chart, const PagesByChart& found, const PagesByChart& marks, const Starts& starts, int pageCount)
 {
     std::optional<int> perChart;
     std::optional<int> start;

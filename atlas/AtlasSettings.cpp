@@ -89,8 +89,7 @@ bool write(const QJsonObject& object, std::string& error)
     fs::create_directories(file.parent_path(), made);
     const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
     if (made || !AtomicFile::WriteText(file, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
-        error = "cannot save the atlas settings in " + file.string()
-            + (made ? ": " + made.message() : std::string());
+        error = "cannot save the atlas settings in " + file.string() + (made ? ": " + made.message() : std::string());
         return false;
     }
     return true;
@@ -116,21 +115,23 @@ Loaded Load()
     if (!file.exists())
         return { std::nullopt, "no atlas has been chosen yet", {} };
     QJsonParseError parse {};
-    const QJsonDocument document = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &parse)
-                                                                  : QJsonDocument();
+    const QJsonDocument document
+        = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &parse) : QJsonDocument();
     const QJsonObject object = document.object();
     const std::string lastPath = object.value(kPath).toString().toStdString();
     if (object.contains(kDropped))
         return { std::nullopt, object.value(kDropped).toString().toStdString(), lastPath };
     const std::optional<RememberedAtlas> atlas = fromJson(object);
     if (!atlas)
-        return { std::nullopt, "the atlas settings in " + File() + " cannot be read; choose the atlas again", lastPath };
+        return { std::nullopt, "the atlas settings in " + File() + " cannot be read; choose the atlas again",
+            lastPath };
     const std::optional<AtlasFingerprint> now = AtlasFingerprint::Of(atlas->path);
     if (now && *now == atlas->fingerprint)
         return { atlas, {}, lastPath };
-    const std::string why = now ? "the atlas " + atlas->path
+    const std::string why = now
+        ? "the atlas " + atlas->path
             + " has changed since it was indexed; its chart index was dropped, choose the atlas again"
-                                : "the atlas " + atlas->path + " is gone; its chart index was dropped, choose the atlas again";
+        : "the atlas " + atlas->path + " is gone; its chart index was dropped, choose the atlas again";
     drop(atlas->path, why);
     return { std::nullopt, why, lastPath };
 }

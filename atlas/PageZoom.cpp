@@ -25,8 +25,8 @@ double FitPage(const QSizeF& page, const QSizeF& viewport)
 {
     if (page.width() <= 0 || page.height() <= 0)
         return 1;
-    return clamped(std::min((viewport.width() - 2 * kMargin) / page.width(),
-        (viewport.height() - 2 * kMargin) / page.height()));
+    return clamped(
+        std::min((viewport.width() - 2 * kMargin) / page.width(), (viewport.height() - 2 * kMargin) / page.height()));
 }
 
 double Stepped(double scale, int steps)

@@ -7,8 +7,7 @@
 
 #include <random>
 
-namespace
-{
+namespace {
 
 enum Order { Ascending, Descending, Shuffled };
 

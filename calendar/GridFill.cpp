@@ -8,8 +8,7 @@
 
 #include <algorithm>
 
-namespace GridFill
-{
+namespace GridFill {
 
 QStringList Headings()
 {

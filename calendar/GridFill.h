@@ -11,8 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace GridFill
-{
+namespace GridFill {
 
 inline constexpr int kRows = 28;
 inline constexpr int kColumns = 25; // the day, then the hours 1 to 24

@@ -6,11 +6,9 @@
 
 #include <stdexcept>
 
-namespace LocalDays
-{
+namespace LocalDays {
 
-namespace
-{
+namespace {
 
 int number(const std::string& text, size_t from, size_t count)
 {

@@ -12,8 +12,7 @@
 #include <cstdint>
 #include <string>
 
-namespace LocalDays
-{
+namespace LocalDays {
 
 // Local midnight that starts `date`: its first instant, which is 01:00 on a
 // day whose midnight the clocks skip and the first of two repeated midnights.

@@ -44,8 +44,8 @@ void addMark(const std::string& text, AtlasIndex::PagesByChart& marks)
     const int chart = ok ? std::stoi(parts[1]) : 0;
     const int page = ok ? std::stoi(parts[2]) : 0;
     if (chart < ChartLabels::kFirstChart || chart > ChartLabels::kLastChart || page < 1)
-        throw UsageError(kChartPage + " takes N=P, a chart N from 1 to 43 and the page P of the atlas that shows it, not '"
-            + text + "'");
+        throw UsageError(kChartPage
+            + " takes N=P, a chart N from 1 to 43 and the page P of the atlas that shows it, not '" + text + "'");
     auto& pages = marks[chart];
     if (std::find(pages.begin(), pages.end(), page) == pages.end())
         pages.insert(std::upper_bound(pages.begin(), pages.end(), page), page);

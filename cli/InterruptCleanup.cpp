@@ -21,12 +21,12 @@ void removeAndEnd(int signal)
 
 void RemovePartFilesOnSignals()
 {
-    struct sigaction action { };
+    struct sigaction action {};
     action.sa_handler = removeAndEnd;
     action.sa_flags = SA_RESETHAND;
     sigemptyset(&action.sa_mask);
     for (const int number : { SIGINT, SIGTERM, SIGHUP, SIGPIPE }) {
-        struct sigaction before { };
+        struct sigaction before {};
         // A signal the caller ignores ("nohup", a shell's background job) stays ignored.
         if (sigaction(number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
             continue;

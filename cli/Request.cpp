@@ -18,8 +18,7 @@ const std::map<std::string, Command>& commands()
 {
     static const std::map<std::string, Command> names { { "--help", Command::Help }, { "--version", Command::Version },
         { "--chart", Command::Chart }, { "--explain", Command::Explain }, { "--grid", Command::Grid },
-        { "--changes", Command::Changes },
-        { "--pdf", Command::Pdf } };
+        { "--changes", Command::Changes }, { "--pdf", Command::Pdf } };
     return names;
 }
 

@@ -57,8 +57,8 @@ bool validDate(int year, int month, int day)
     using namespace std::chrono;
     return year >= 1
         && year_month_day { std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
-        std::chrono::day(static_cast<unsigned>(day)) }
-        .ok();
+               std::chrono::day(static_cast<unsigned>(day)) }
+               .ok();
 }
 
 int number(const std::ssub_match& match)

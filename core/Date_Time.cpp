@@ -12,9 +12,8 @@ namespace Date_Time {
 
 int64_t rjMinSince2000_FromDT(double secondsSince1970)
 {
-    return centralGuard(Place::moduleMethod("Date_Time", "rjMinSince2000_FromDT"), [&] {
-        return TruncatedInteger((secondsSince1970 - kSecondsTo2000) / 60.0);
-    });
+    return centralGuard(Place::moduleMethod("Date_Time", "rjMinSince2000_FromDT"),
+        [&] { return TruncatedInteger((secondsSince1970 - kSecondsTo2000) / 60.0); });
 }
 
 std::string rsSQL_DateFromMinSince2000(int64_t minutes)

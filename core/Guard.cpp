@@ -72,8 +72,8 @@ namespace guard_detail {
 void reportLocally(const Place& place, const std::exception& e)
 {
     // Naming the class has its own guard, so it cannot recurse into this one.
-    const std::string type = place.kind() == Place::Kind::TypeNaming ? std::string()
-                                                                     : RuntimeExceptionExtension::Type(e);
+    const std::string type
+        = place.kind() == Place::Kind::TypeNaming ? std::string() : RuntimeExceptionExtension::Type(e);
     reporter().MessageBox(place.localMessage(type));
     reporter().DebugLog(place.localLogLine());
 }

@@ -26,8 +26,7 @@ public:
         return Place(Kind::Module, module, method, {}, {}, module);
     }
     // A module whose "MODULE: " line carries another label than its name.
-    static constexpr Place moduleMethod(std::string_view module, std::string_view method,
-                                        std::string_view moduleLabel)
+    static constexpr Place moduleMethod(std::string_view module, std::string_view method, std::string_view moduleLabel)
     {
         return Place(Kind::Module, module, method, {}, {}, moduleLabel);
     }
@@ -41,13 +40,12 @@ public:
     }
     // A control's event handler; the event on the first line and on the
     // "EVENT: " line may be different literals in the local form.
-    static constexpr Place controlEvent(std::string_view window, std::string_view control,
-                                        std::string_view event)
+    static constexpr Place controlEvent(std::string_view window, std::string_view control, std::string_view event)
     {
         return Place(Kind::Control, window, control, event, event, window);
     }
-    static constexpr Place controlEvent(std::string_view window, std::string_view control,
-                                        std::string_view firstLineEvent, std::string_view eventLine)
+    static constexpr Place controlEvent(
+        std::string_view window, std::string_view control, std::string_view firstLineEvent, std::string_view eventLine)
     {
         return Place(Kind::Control, window, control, firstLineEvent, eventLine, window);
     }
@@ -71,17 +69,21 @@ public:
 
 private:
     constexpr Place(Kind kind, std::string_view owner, std::string_view member, std::string_view event,
-                    std::string_view eventLine, std::string_view ownerLabel)
-        : kind_(kind), owner_(owner), member_(member), event_(event), eventLine_(eventLine),
-          ownerLabel_(ownerLabel)
+        std::string_view eventLine, std::string_view ownerLabel)
+        : kind_(kind)
+        , owner_(owner)
+        , member_(member)
+        , event_(event)
+        , eventLine_(eventLine)
+        , ownerLabel_(ownerLabel)
     {
     }
     std::string labelledLines() const;
 
     Kind kind_;
-    std::string_view owner_;     // module, class or window
-    std::string_view member_;    // method or control
-    std::string_view event_;     // event on the first line (control handlers)
+    std::string_view owner_; // module, class or window
+    std::string_view member_; // method or control
+    std::string_view event_; // event on the first line (control handlers)
     std::string_view eventLine_; // event on the "EVENT: " line
     std::string_view ownerLabel_;
 };
@@ -93,7 +95,7 @@ R zeroValue()
     if constexpr (std::is_void_v<R>)
         return;
     else
-        return R{};
+        return R {};
 }
 void reportLocally(const Place& place, const std::exception& e);
 } // namespace guard_detail

@@ -16,8 +16,8 @@ constexpr Place place(std::string_view method)
 
 std::string badIndexMessage(int64_t row, std::string_view method)
 {
-    return "Inappropriate parameter (index: " + std::to_string(row) + ") passed - CLASS: Int1Dou1Array -- METHOD: "
-        + std::string(method);
+    return "Inappropriate parameter (index: " + std::to_string(row)
+        + ") passed - CLASS: Int1Dou1Array -- METHOD: " + std::string(method);
 }
 
 // Makes the second column's change; should it throw, undoes the first
@@ -88,13 +88,13 @@ int64_t Int1Dou1Array::Get(int64_t column, int64_t row) const
     return centralGuard(place("Get"), [&]() -> int64_t {
         const std::string title = "Opps! Error in code logic.";
         if (column < 1 || column > 2) {
-            reporter().ShowExplanation("Inappropriate parameter (col) passed - CLASS: Int1Dou1Array -- METHOD: Get",
-                                       title);
+            reporter().ShowExplanation(
+                "Inappropriate parameter (col) passed - CLASS: Int1Dou1Array -- METHOD: Get", title);
             return -1;
         }
         if (row < 0 || row > LastRowIndex()) {
-            reporter().ShowLogicError("Inappropriate parameter (index) passed - CLASS: Int1Dou1Array -- METHOD: Get",
-                                      title);
+            reporter().ShowLogicError(
+                "Inappropriate parameter (index) passed - CLASS: Int1Dou1Array -- METHOD: Get", title);
             return -1;
         }
         const auto i = static_cast<size_t>(row);
@@ -110,8 +110,8 @@ int64_t Int1Dou1Array::GetColRow(int64_t column, int64_t row) const
             return -99999;
         }
         if (column > 2 || row > LastRowIndex()) {
-            reporter().ShowLogicError("Problem with Int1Dou1Array GetColRow Passed values out of range.",
-                                      "Logical Error");
+            reporter().ShowLogicError(
+                "Problem with Int1Dou1Array GetColRow Passed values out of range.", "Logical Error");
             return -99999;
         }
         return column == 1 ? Get1(row) : TruncatedInteger(Get2(row));
@@ -150,14 +150,12 @@ void Int1Dou1Array::Insert(int64_t row, int64_t value1, double value2)
         const int64_t last = LastRowIndex();
         if (row > last || row < 0) {
             reporter().ShowLogicError("Inappropriate parameter (index: " + std::to_string(row)
-                                          + " acceptable range: 0 to " + std::to_string(last)
-                                          + ") - CLASS: Int1Dou1Array -- METHOD: Insert",
-                                      "Logical Error");
+                    + " acceptable range: 0 to " + std::to_string(last) + ") - CLASS: Int1Dou1Array -- METHOD: Insert",
+                "Logical Error");
             return;
         }
         ai1.insert(ai1.begin() + row, value1);
-        changeSecondOrUndoFirst([&] { ar1.insert(ar1.begin() + row, value2); },
-                                [&] { ai1.erase(ai1.begin() + row); });
+        changeSecondOrUndoFirst([&] { ar1.insert(ar1.begin() + row, value2); }, [&] { ai1.erase(ai1.begin() + row); });
     });
 }
 

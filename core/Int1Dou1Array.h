@@ -80,8 +80,8 @@ public:
     virtual void DisplayOneAfterAnother() const;
     // Dumps rows 0 to maxRow into a stamped text file in the Desktop folder
     // "DeBug_Tremo" (see Int1Dou1ArrayDebugFile.h for where it is bound).
-    virtual void DiskAllDebugMessage(const std::string& message, const std::string& namePart,
-                                     const std::string& title1, const std::string& title2, int64_t maxRow) const;
+    virtual void DiskAllDebugMessage(const std::string& message, const std::string& namePart, const std::string& title1,
+        const std::string& title2, int64_t maxRow) const;
 
 protected:
     std::vector<int64_t> ai1;

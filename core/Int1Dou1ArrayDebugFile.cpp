@@ -6,11 +6,9 @@
 
 #include <utility>
 
-namespace Int1Dou1ArrayDebugFile
-{
+namespace Int1Dou1ArrayDebugFile {
 
-namespace
-{
+namespace {
 Services& bound()
 {
     static Services services;
@@ -41,8 +39,7 @@ ScopedBinding::~ScopedBinding()
 
 } // namespace Int1Dou1ArrayDebugFile
 
-namespace
-{
+namespace {
 
 using namespace Int1Dou1ArrayDetail;
 

@@ -15,8 +15,7 @@
 #include <string>
 #include <string_view>
 
-namespace Int1Dou1ArrayDebugFile
-{
+namespace Int1Dou1ArrayDebugFile {
 
 struct Services {
     // A stamp of the present moment in one of the time-stamp layouts (the dump asks for 10).
@@ -37,8 +36,7 @@ void Bind(Services services);
 const Services& Bound();
 
 // Binds `services` for the lifetime of this object, then restores the previous ones.
-class ScopedBinding
-{
+class ScopedBinding {
 public:
     explicit ScopedBinding(Services services);
     ~ScopedBinding();

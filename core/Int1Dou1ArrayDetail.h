@@ -8,8 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace Int1Dou1ArrayDetail
-{
+namespace Int1Dou1ArrayDetail {
 
 constexpr Place place(std::string_view method)
 {

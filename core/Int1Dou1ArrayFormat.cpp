@@ -4,8 +4,7 @@
 #include <charconv>
 #include <system_error>
 
-namespace Int1Dou1ArrayDetail
-{
+namespace Int1Dou1ArrayDetail {
 
 std::string MaskInteger(int64_t value)
 {

@@ -6,10 +6,10 @@
 
 using Int1Dou1ArrayDetail::place;
 
-namespace
-{
+namespace {
 
-template <class Column, class Value> int64_t firstIndexOf(const Column& column, const Value& value)
+template <class Column, class Value>
+int64_t firstIndexOf(const Column& column, const Value& value)
 {
     const auto found = std::find(column.begin(), column.end(), value);
     return found == column.end() ? -1 : static_cast<int64_t>(found - column.begin());

@@ -7,8 +7,7 @@
 using Int1Dou1ArrayDetail::place;
 using Int1Dou1ArrayDetail::RowLine;
 
-namespace
-{
+namespace {
 
 // Rows first..last (inclusive; none when last < first) as row lines, each ended by a line feed.
 std::string rowLines(const Int1Dou1Array& table, int64_t first, int64_t last)

@@ -44,7 +44,8 @@ void setReporter(Reporter* r)
     current = r ? r : &consoleReporter;
 }
 
-ScopedReporter::ScopedReporter(Reporter& r) : previous_(&reporter())
+ScopedReporter::ScopedReporter(Reporter& r)
+    : previous_(&reporter())
 {
     setReporter(&r);
 }

@@ -2,8 +2,8 @@
 
 #include "Guard.h"
 
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 #include <system_error>
 #include <typeinfo>

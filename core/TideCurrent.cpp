@@ -24,12 +24,18 @@ constexpr Place place(std::string_view method)
 // CHART # by group (columns) and band (rows). Groups with fewer charts than
 // bands keep their last chart for the remaining bands.
 constexpr int64_t kCharts[8][6] = {
-    {1, 9, 16, 22, 30, 37},  {2, 10, 17, 23, 31, 38}, {3, 11, 18, 24, 32, 39}, {4, 12, 19, 25, 33, 40},
-    {5, 13, 20, 26, 34, 41}, {6, 14, 21, 27, 35, 42}, {7, 15, 21, 28, 36, 43}, {8, 15, 21, 29, 36, 43},
+    { 1, 9, 16, 22, 30, 37 },
+    { 2, 10, 17, 23, 31, 38 },
+    { 3, 11, 18, 24, 32, 39 },
+    { 4, 12, 19, 25, 33, 40 },
+    { 5, 13, 20, 26, 34, 41 },
+    { 6, 14, 21, 27, 35, 42 },
+    { 7, 15, 21, 28, 36, 43 },
+    { 8, 15, 21, 29, 36, 43 },
 };
 
 // Upper bounds of bands 1 to 7 in hours; band 8 has none.
-constexpr std::array<double, 7> kBandUpperHours{0.5, 1.5, 2.5, 3.5, 4.5, 5.5, 6.5};
+constexpr std::array<double, 7> kBandUpperHours { 0.5, 1.5, 2.5, 3.5, 4.5, 5.5, 6.5 };
 
 // The last of rows 0 to n-2 whose time is at or before `minutes`, or -1
 // outside them: row n-1 only closes row n-2's phase. Every row it reads lies

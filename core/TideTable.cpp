@@ -29,7 +29,7 @@ void splitInto(std::vector<std::string_view>& pieces, std::string_view text, cha
 template <class Number>
 Number parse(std::string_view field)
 {
-    Number value{};
+    Number value {};
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
     if (error != std::errc() || end != field.data() + field.size())
         throw std::invalid_argument("not a number: \"" + std::string(field) + "\"");
@@ -42,8 +42,8 @@ Number parse(std::string_view field)
 // at a fraction of its cost. False for any other form, left to from_chars.
 bool plainDecimal(std::string_view field, double& value)
 {
-    static constexpr double kPowersOfTen[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12,
-        1e13, 1e14, 1e15 };
+    static constexpr double kPowersOfTen[]
+        = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15 };
     const bool negative = !field.empty() && field.front() == '-';
     if (negative)
         field.remove_prefix(1);
@@ -95,7 +95,7 @@ int64_t parseMinutes(std::string_view field)
 int64_t countLines(std::string_view text)
 {
     int64_t lines = 1;
-    for (const char* at = text.data(), *end = text.data() + text.size();
+    for (const char *at = text.data(), *end = text.data() + text.size();
          (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)))); ++at)
         ++lines;
     return lines;

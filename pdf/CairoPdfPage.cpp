@@ -104,7 +104,7 @@ namespace {
 void render(ReplacingFile& file, const std::string& path, double width, double height, const PdfInfo& info,
     PdfFonts& fonts, const std::function<void(PageCanvas&)>& draw)
 {
-    Sink sink {file, nullptr};
+    Sink sink { file, nullptr };
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
         cairo_pdf_surface_create_for_stream(&Sink::write, &sink, width, height));
     check(cairo_surface_status(surface.get()), sink, path);

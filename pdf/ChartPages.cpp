@@ -19,7 +19,7 @@ RangeLayout LayoutOf(const QDateTime& firstDay, const QDateTime& lastDay)
     const double days = static_cast<double>(firstDay.secsTo(lastDay)) / 86400.0;
     layout.dayCount = 1 + std::llround(days);
     if (layout.dayCount < 1)
-        return {layout.dayCount, 0, 0};
+        return { layout.dayCount, 0, 0 };
     layout.pageCount = layout.dayCount / kRowsPerPage + (layout.dayCount % kRowsPerPage != 0 ? 1 : 0);
     const int64_t remainder = layout.dayCount % kRowsPerPage;
     layout.rowsOnLastPage = remainder == 0 ? kRowsPerPage : remainder;

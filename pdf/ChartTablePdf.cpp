@@ -17,7 +17,7 @@ namespace {
 
 PdfInfo infoFor(const ChartPages::Page& page)
 {
-    return {PageSheets::Title(page.start), "KorvaleTidalCurrent", "Dravelin", "Korvale"};
+    return { PageSheets::Title(page.start), "KorvaleTidalCurrent", "Dravelin", "Korvale" };
 }
 
 void requireFolder(const std::string& folder)

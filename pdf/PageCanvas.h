@@ -11,7 +11,7 @@ struct Rgb {
     uint8_t r = 0, g = 0, b = 0;
     static constexpr Rgb FromHex(uint32_t hex)
     {
-        return {static_cast<uint8_t>(hex >> 16), static_cast<uint8_t>(hex >> 8), static_cast<uint8_t>(hex)};
+        return { static_cast<uint8_t>(hex >> 16), static_cast<uint8_t>(hex >> 8), static_cast<uint8_t>(hex) };
     }
     bool operator==(const Rgb&) const = default;
 };

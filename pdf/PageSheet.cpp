@@ -40,7 +40,7 @@ PageSheet SheetOf(const ChartPages::Page& page)
     sheet.caption = Caption(page.start);
     sheet.rows.reserve(page.rows.size());
     for (const ChartPages::DayRow& row : page.rows)
-        sheet.rows.push_back({RowLabel(row.start), row.charts});
+        sheet.rows.push_back({ RowLabel(row.start), row.charts });
     return sheet;
 }
 

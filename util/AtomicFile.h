@@ -15,7 +15,7 @@ bool WriteText(const std::filesystem::path& target, std::string_view bytes);
 
 // For writers that want a file name (a PDF library, say): `writeTemp` fills
 // the temporary file at the path it is given and returns true on success.
-bool Replace(const std::filesystem::path& target,
-             const std::function<bool(const std::filesystem::path& temp)>& writeTemp);
+bool Replace(
+    const std::filesystem::path& target, const std::function<bool(const std::filesystem::path& temp)>& writeTemp);
 
 } // namespace AtomicFile

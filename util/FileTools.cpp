@@ -33,9 +33,9 @@ char asciiLower(char c)
 
 bool startsWithIgnoringCase(std::string_view text, std::string_view prefix)
 {
-    return text.size() >= prefix.size()
-        && std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char a, char b) { return asciiLower(a) == asciiLower(b); });
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+        return asciiLower(a) == asciiLower(b);
+    });
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b)
@@ -107,8 +107,8 @@ bool isAtOrBelow(const std::string& path, const std::string& folder)
 // The first of `folders` that holds `path`, or "".
 std::string holderOf(const std::string& path, const std::vector<std::string>& folders)
 {
-    const auto holder =
-        std::ranges::find_if(folders, [&](const std::string& folder) { return isAtOrBelow(path, folder); });
+    const auto holder
+        = std::ranges::find_if(folders, [&](const std::string& folder) { return isAtOrBelow(path, folder); });
     return holder == folders.end() ? std::string() : *holder;
 }
 
@@ -135,15 +135,13 @@ bool hasExtensionTail(std::string_view name)
     return false;
 }
 
-
 } // namespace
 
-void StringToFile(const std::string& text, const std::string& fileName, const std::string& folder,
-                  int64_t stampStyle)
+void StringToFile(const std::string& text, const std::string& fileName, const std::string& folder, int64_t stampStyle)
 {
     localGuard(place("StringToFile"), [&] {
-        const std::string stamp =
-            stampStyle >= 1 && stampStyle <= 9 ? RtrnDateString::rsAlphaDateTime(stampStyle) : std::string();
+        const std::string stamp
+            = stampStyle >= 1 && stampStyle <= 9 ? RtrnDateString::rsAlphaDateTime(stampStyle) : std::string();
         std::string name = fileName;
         std::string where = folder;
         if (name.empty()) {

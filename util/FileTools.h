@@ -16,8 +16,7 @@ namespace FileTools {
 // ".txt" is added to a name without an extension; ":", "/" and blanks become
 // "_"; the name is cut to 50 characters. "Desktop/X" and "Documents/X" mean
 // the folder X there. The write is atomic; a failure beeps and tells the user.
-void StringToFile(const std::string& text, const std::string& fileName, const std::string& folder,
-                  int64_t stampStyle);
+void StringToFile(const std::string& text, const std::string& fileName, const std::string& folder, int64_t stampStyle);
 
 // The path with a "/" at its end ("" gives "/").
 std::string PathFolderEndSlash(const std::string& path);

@@ -10,20 +10,20 @@ namespace {
 
 const std::array<FileType, 3>& types()
 {
-    static const std::array<FileType, 3> made{{
-        {"text/plain", ".asc;.ascii;.bas;.c;.class;.cp;.cpp;.h;.hp;.hpp;.i3;.java;.m2;.m3;.mak;.text;.txt", "TEXT",
-         "????", "", "public.text", "public.content", true},
+    static const std::array<FileType, 3> made { {
+        { "text/plain", ".asc;.ascii;.bas;.c;.class;.cp;.cpp;.h;.hp;.hpp;.i3;.java;.m2;.m3;.mak;.text;.txt", "TEXT",
+            "????", "", "public.text", "public.content", true },
         // The last entry, "gif", has no dot: the list is declared exactly so.
-        {"image", ".png;.jfif;.jpe;.jpeg;.jpg;.tif;.tiff;gif", "", "", "", "", "", true},
-        {"Any File At All", "", "", "", "", "", "", true},
-    }};
+        { "image", ".png;.jfif;.jpe;.jpeg;.jpg;.tif;.tiff;gif", "", "", "", "", "", true },
+        { "Any File At All", "", "", "", "", "", "", true },
+    } };
     return made;
 }
 
 const FileType* instance(std::string_view accessor, size_t index)
 {
-    return centralGuard(Place::moduleMethod("FileTypesCommon", accessor),
-                        [&]() -> const FileType* { return &types().at(index); });
+    return centralGuard(
+        Place::moduleMethod("FileTypesCommon", accessor), [&]() -> const FileType* { return &types().at(index); });
 }
 
 } // namespace

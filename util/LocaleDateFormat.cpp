@@ -37,7 +37,7 @@ icu::DateFormat* formatter(Style style, const Wall& wall)
     using Key = std::tuple<Style, std::string, int64_t, std::string>;
     static std::map<Key, std::unique_ptr<icu::DateFormat>> cache;
     const icu::Locale& locale = icu::Locale::getDefault();
-    Key key{style, locale.getName(), wall.offset, wall.abbreviation};
+    Key key { style, locale.getName(), wall.offset, wall.abbreviation };
     auto found = cache.find(key);
     if (found != cache.end())
         return found->second.get();
@@ -79,10 +79,10 @@ Wall localWall(double secondsSince1970)
     const auto whole = static_cast<int64_t>(std::floor(secondsSince1970));
     try {
         LocalWallTime::ZoneInForce zone = LocalWallTime::ZoneAt(whole);
-        return {secondsSince1970, zone.offset, std::move(zone.abbreviation)};
+        return { secondsSince1970, zone.offset, std::move(zone.abbreviation) };
     } catch (const std::exception&) {
         // No local time for that instant (far outside any calendar): no text.
-        return {std::nan(""), 0, {}};
+        return { std::nan(""), 0, {} };
     }
 }
 
@@ -114,7 +114,7 @@ std::string ShortTime(double secondsSince1970)
 std::string ShortTimeOfDay(int minutesOfDay)
 {
     // Counted from a UTC midnight, where no clock changes.
-    return format(Style::ShortTime, Wall{minutesOfDay * 60.0, 0, "GMT"});
+    return format(Style::ShortTime, Wall { minutesOfDay * 60.0, 0, "GMT" });
 }
 
 void SetLocale(const std::string& name)

@@ -32,7 +32,7 @@ std::string nameOf(const std::string& path)
 
 std::string randomSuffix()
 {
-    static std::mt19937_64 generator {std::random_device {}()};
+    static std::mt19937_64 generator { std::random_device {}() };
     static constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     std::string suffix(8, '0');
     for (char& c : suffix)

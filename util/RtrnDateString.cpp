@@ -17,14 +17,14 @@ namespace {
 
 constexpr std::string_view kFullNames = "Sunday,Monday,Tuesday,Wednesday,Thursday,Friday,Saturday";
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kNameLists{{
-    {"Thursday", kFullNames},
-    {"Th", "Su,Mo,Tu,We,Th,Fr,Sa"},
-    {"Thu", "Sun,Mon,Tue,Wed,Thu,Fri,Sat"},
-    {"Thu.", "Sun.,Mon.,Tue.,Wed.,Thu.,Fri.,Sat."},
-    {"Thur.", "Sun.,Mon.,Tues.,Wed.,Thur.,Fri.,Sat."},
-    {"Thurs.", "Sun.,Mon.,Tues.,Wed.,Thurs.,Fri.,Sat."},
-}};
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kNameLists { {
+    { "Thursday", kFullNames },
+    { "Th", "Su,Mo,Tu,We,Th,Fr,Sa" },
+    { "Thu", "Sun,Mon,Tue,Wed,Thu,Fri,Sat" },
+    { "Thu.", "Sun.,Mon.,Tue.,Wed.,Thu.,Fri.,Sat." },
+    { "Thur.", "Sun.,Mon.,Tues.,Wed.,Thur.,Fri.,Sat." },
+    { "Thurs.", "Sun.,Mon.,Tues.,Wed.,Thurs.,Fri.,Sat." },
+} };
 
 std::vector<std::string> splitAtCommas(std::string_view list)
 {
@@ -50,7 +50,7 @@ std::string nextLetterPair()
         extraLetterAscii1 = 65;
         extraLetterAscii2 = 97;
     }
-    std::string pair{static_cast<char>(extraLetterAscii1), static_cast<char>(extraLetterAscii2)};
+    std::string pair { static_cast<char>(extraLetterAscii1), static_cast<char>(extraLetterAscii2) };
     ++extraLetterAscii2;
     return pair;
 }
@@ -84,8 +84,8 @@ std::string base36Code(const Fields& f)
 {
     constexpr int64_t kDigits = 6;
     constexpr std::string_view kAlphabet = "0123456789abcdefghijklmnopqrstuvwxyz";
-    int64_t t = f.local.hour * 3'600'000LL + f.local.minute * 60'000LL + f.local.second * 1'000LL
-        + f.nanosecond / 1'000'000;
+    int64_t t
+        = f.local.hour * 3'600'000LL + f.local.minute * 60'000LL + f.local.second * 1'000LL + f.nanosecond / 1'000'000;
     t %= 2'176'782'336LL; // 36^6
     std::string code(kDigits, '0');
     for (int64_t i = kDigits - 1; i >= 0; --i, t /= 36)
@@ -105,20 +105,33 @@ std::string stamp(int64_t layout, const Fields& f)
     const std::string date = yy + mo + dd;
     const std::string dateTime = date + "_" + hh + mi + ss;
     switch (layout) {
-    case 1: return date;
-    case 2: return date + "_" + hh;
-    case 3: return date + "_" + hh + mi;
-    case 5: return date + hh + mi;
-    case 6: return yyyy + "." + mo + "." + dd;
-    case 7: return dateTime + nextLetterPair();
-    case 8: return mo + "/" + dd + "/" + yyyy + " " + hh + ":" + mi + ":" + ss;
-    case 9: return yyyy + mo + dd + "_" + hh + mi + ss;
+    case 1:
+        return date;
+    case 2:
+        return date + "_" + hh;
+    case 3:
+        return date + "_" + hh + mi;
+    case 5:
+        return date + hh + mi;
+    case 6:
+        return yyyy + "." + mo + "." + dd;
+    case 7:
+        return dateTime + nextLetterPair();
+    case 8:
+        return mo + "/" + dd + "/" + yyyy + " " + hh + ":" + mi + ":" + ss;
+    case 9:
+        return yyyy + mo + dd + "_" + hh + mi + ss;
     // Fractions are cut, not rounded, so a stamp never shows 1000 ms.
-    case 10: return dateTime + "_" + zeroPadded(f.nanosecond / 1'000'000, 3);
-    case 11: return dateTime + "_" + zeroPadded(f.nanosecond / 1'000, 6);
-    case 12: return dateTime + "_" + zeroPadded(f.nanosecond, 9);
-    case 13: return date + "_" + base36Code(f);
-    default: return dateTime;
+    case 10:
+        return dateTime + "_" + zeroPadded(f.nanosecond / 1'000'000, 3);
+    case 11:
+        return dateTime + "_" + zeroPadded(f.nanosecond / 1'000, 6);
+    case 12:
+        return dateTime + "_" + zeroPadded(f.nanosecond, 9);
+    case 13:
+        return date + "_" + base36Code(f);
+    default:
+        return dateTime;
     }
 }
 
@@ -143,8 +156,7 @@ std::string rsDayWeek(int64_t dayNumber, const std::string& style)
 
 std::string rsAlphaDateTime(int64_t layout)
 {
-    return centralGuard(Place::moduleMethod("RtrnDateString", "rsAlphaDateTime"),
-                        [&] { return stamp(layout, now()); });
+    return centralGuard(Place::moduleMethod("RtrnDateString", "rsAlphaDateTime"), [&] { return stamp(layout, now()); });
 }
 
 void ResetLetterPair()

@@ -13,16 +13,16 @@ std::string rsCorrectFileName(const std::string& name, int64_t maxLength)
 {
     return localGuard(Place::moduleMethod("RtrnString", "rsCorrectFileName"), [&] {
         std::string corrected = name;
-        std::replace_if(corrected.begin(), corrected.end(), [](char c) { return c == ':' || c == '/' || c == ' '; },
-                        '_');
+        std::replace_if(
+            corrected.begin(), corrected.end(), [](char c) { return c == ':' || c == '/' || c == ' '; }, '_');
         return Utf8::FirstCharacters(corrected, static_cast<size_t>(std::max<int64_t>(maxLength, 0)));
     });
 }
 
 std::string rsOnlyFileName(const std::string& path)
 {
-    return centralGuard(Place::moduleMethod("RtrnString", "rsOnlyFileName"),
-                        [&] { return PathText::SplitAtSlashes(path).back(); });
+    return centralGuard(
+        Place::moduleMethod("RtrnString", "rsOnlyFileName"), [&] { return PathText::SplitAtSlashes(path).back(); });
 }
 
 std::string rsParentFolderPath(const std::string& path)

@@ -83,7 +83,7 @@ std::string ConfigHome()
 
 std::vector<std::string> UserSettingFolders()
 {
-    return {Desktop(), Documents(), AppData()};
+    return { Desktop(), Documents(), AppData() };
 }
 
 } // namespace StandardFolders

@@ -8,8 +8,7 @@ namespace StrUtil_rb {
 
 bool DoesStringEndWith(const std::string& text, const std::string& suffix)
 {
-    return centralGuard(Place::moduleMethod("StrUtil_rb", "DoesStringEndWith"),
-                        [&] { return text.ends_with(suffix); });
+    return centralGuard(Place::moduleMethod("StrUtil_rb", "DoesStringEndWith"), [&] { return text.ends_with(suffix); });
 }
 
 bool IsPosInteger(const std::string& text)

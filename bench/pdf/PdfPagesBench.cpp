@@ -46,7 +46,7 @@ const Range& range()
         char folder[] = "/tmp/korvale-pdf-bench-XXXXXX";
         if (!mkdtemp(folder))
             std::abort();
-        return Range {QDate(2021, 6, 5).startOfDay(), QDate(2027, 5, 27).startOfDay(), folder};
+        return Range { QDate(2021, 6, 5).startOfDay(), QDate(2027, 5, 27).startOfDay(), folder };
     }();
     return r;
 }
@@ -78,8 +78,8 @@ void reportPages(benchmark::State& state, int64_t pages, double startMiB)
 void writeAllPages(benchmark::State& state)
 {
     const Range& r = range();
-    const ChartTablePdf::Options options {r.folder.string(), [] { return std::string("bench"); },
-        [](int64_t minutes) { return TideCurrent::NumberChartCanada(minutes); }};
+    const ChartTablePdf::Options options { r.folder.string(), [] { return std::string("bench"); },
+        [](int64_t minutes) { return TideCurrent::NumberChartCanada(minutes); } };
     resetPeakMemory();
     const double startMiB = statusMiB("VmRSS");
     int64_t pages = 0;
@@ -162,7 +162,7 @@ void chartSelectionOnly(benchmark::State& state)
 void pageTextsOnly(benchmark::State& state)
 {
     const Range& r = range();
-    const auto pages = ChartPages::BuildPages(r.first, r.last, [](int64_t) { return int64_t {1}; });
+    const auto pages = ChartPages::BuildPages(r.first, r.last, [](int64_t) { return int64_t { 1 }; });
     for (auto _ : state)
         for (const ChartPages::Page& page : pages) {
             benchmark::DoNotOptimize(PageSheets::SheetOf(page));

@@ -28,8 +28,7 @@
 #include <numbers>
 #include <vector>
 
-namespace
-{
+namespace {
 
 constexpr int kWidth = 1000;
 constexpr int kHeight = 520;
@@ -40,8 +39,7 @@ constexpr int kChooserMinutes = 10 * 60 + 30;
 const QDate kFirstDay(2022, 7, 14);
 
 // The grid's 28 x 25 texts, as QStrings made once, like the real grid's model.
-class GridModel : public QAbstractTableModel
-{
+class GridModel : public QAbstractTableModel {
 public:
     explicit GridModel(QObject* parent)
         : QAbstractTableModel(parent)
@@ -148,8 +146,7 @@ QPixmap clockFace(QSize size, const QFont& font, qreal pixelRatio)
 }
 
 // The picture "Cover" where its compiled-in pixels lie, drawn scaled as the real canvas draws it.
-class CoverPicture : public QWidget
-{
+class CoverPicture : public QWidget {
 public:
     explicit CoverPicture(QWidget* parent)
         : QWidget(parent)
@@ -242,7 +239,8 @@ void fillGridView(QWidget* area)
 {
     auto* grid = new QTableView(area);
     QFont mono;
-    mono.setFamilies({ QStringLiteral("Menlo"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono") });
+    mono.setFamilies(
+        { QStringLiteral("Menlo"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono") });
     mono.setStyleHint(QFont::Monospace);
     mono.setFixedPitch(true);
     grid->setFont(mono);

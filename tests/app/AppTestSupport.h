@@ -11,8 +11,7 @@
 #include <string>
 #include <unistd.h>
 
-class TempHome
-{
+class TempHome {
 public:
     TempHome()
     {

@@ -6,8 +6,8 @@
 #include "Clock.h"
 #include "DateTimeChooser.h"
 #include "DayPlan.h"
-#include "LocalDays.h"
 #include "EditCommands.h"
+#include "LocalDays.h"
 #include "LocaleDateFormat.h"
 #include "MainMenuBar.h"
 #include "ModalRecorder.h"
@@ -322,7 +322,8 @@ private slots:
         QCOMPARE(atlas[0]->windowModality(), Qt::NonModal);
         // It follows the main window's chooser.
         const QString chart = window->labChart->text().mid(QStringLiteral("Chart: ").size());
-        QCOMPARE(atlas[0]->findChild<QLabel*>(QStringLiteral("labChartPages"))->text(), QStringLiteral("Chart ") + chart);
+        QCOMPARE(
+            atlas[0]->findChild<QLabel*>(QStringLiteral("labChartPages"))->text(), QStringLiteral("Chart ") + chart);
         atlas[0]->close();
         QVERIFY(recording->recorder.messages.empty());
     }

@@ -14,16 +14,15 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace
-{
+namespace {
 
 QPalette darkPalette()
 {
     QPalette p;
     const QColor window(0x35, 0x35, 0x35), base(0x2A, 0x2A, 0x2A), text(0xEE, 0xEE, 0xEE);
     for (auto [role, colour] : { std::pair { QPalette::Window, window }, { QPalette::WindowText, text },
-             { QPalette::Base, base }, { QPalette::AlternateBase, QColor(0x42, 0x42, 0x42) },
-             { QPalette::Text, text }, { QPalette::Button, window }, { QPalette::ButtonText, text },
+             { QPalette::Base, base }, { QPalette::AlternateBase, QColor(0x42, 0x42, 0x42) }, { QPalette::Text, text },
+             { QPalette::Button, window }, { QPalette::ButtonText, text },
              { QPalette::Highlight, QColor(0x2A, 0x82, 0xDA) }, { QPalette::HighlightedText, QColor(Qt::white) },
              { QPalette::Light, QColor(0x50, 0x50, 0x50) }, { QPalette::Mid, QColor(0x30, 0x30, 0x30) },
              { QPalette::Dark, QColor(0x20, 0x20, 0x20) } })

@@ -66,9 +66,8 @@ private slots:
         QTest::newRow("LogicError") << std::function<void(winMain&)>([](winMain&) {
             GeneralMethods::ShowLogicError("Wrong", "Logic");
         }) << "winLogicError";
-        QTest::newRow("MessageBox") << std::function<void(winMain&)>([](winMain&) {
-            MessageBoxes::ShowOk("Note");
-        }) << "QMessageBox";
+        QTest::newRow("MessageBox") << std::function<void(winMain&)>([](winMain&) { MessageBoxes::ShowOk("Note"); })
+                                    << "QMessageBox";
     }
     void modalWindows()
     {

@@ -24,8 +24,7 @@
 
 #include <cstdio>
 
-namespace
-{
+namespace {
 
 int failures = 0;
 

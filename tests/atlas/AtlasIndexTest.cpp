@@ -31,7 +31,7 @@ void PrintTo(const IndexCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class Resolve : public testing::TestWithParam<IndexCase> { };
+class Resolve : public testing::TestWithParam<IndexCase> {};
 
 TEST_P(Resolve, GivesEachChartItsPagesAndSource)
 {
@@ -109,7 +109,7 @@ struct TextCase {
     std::string label;
 };
 
-class ReportTexts : public testing::TestWithParam<TextCase> { };
+class ReportTexts : public testing::TestWithParam<TextCase> {};
 
 TEST_P(ReportTexts, LineAndLabel)
 {
@@ -118,8 +118,8 @@ TEST_P(ReportTexts, LineAndLabel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReportTexts,
-    testing::Values(TextCase { { 26, { 61, 62 }, Source::Found }, "chart 26: pages 61,62 (found)",
-                        "Chart 26: pages 61 and 62" },
+    testing::Values(
+        TextCase { { 26, { 61, 62 }, Source::Found }, "chart 26: pages 61,62 (found)", "Chart 26: pages 61 and 62" },
         TextCase { { 3, { 12 }, Source::Marked }, "chart 3: pages 12 (marked)", "Chart 3: page 12" },
         TextCase { { 4, { 13, 14, 15 }, Source::Derived }, "chart 4: pages 13,14,15 (derived)",
             "Chart 4: pages 13, 14 and 15" },

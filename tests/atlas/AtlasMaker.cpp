@@ -189,8 +189,7 @@ void WriteEncrypted(const std::string& path)
 {
     const std::string plain = path + ".plain";
     WriteTextAtlas(plain);
-    const std::string command
-        = "qpdf --encrypt secret owner-secret 256 -- '" + plain + "' '" + path + "' 2>/dev/null";
+    const std::string command = "qpdf --encrypt secret owner-secret 256 -- '" + plain + "' '" + path + "' 2>/dev/null";
     const int status = std::system(command.c_str());
     std::filesystem::remove(plain);
     if (status != 0)

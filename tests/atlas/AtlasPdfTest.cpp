@@ -1,7 +1,7 @@
 // Real atlas PDFs, drawn with cairo, read through poppler and indexed.
+#include "AtlasPdf.h"
 #include "AtlasFiles.h"
 #include "AtlasIndexing.h"
-#include "AtlasPdf.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ void PrintTo(const BadFile& c, std::ostream* os)
     *os << c.name;
 }
 
-class BadFiles : public testing::TestWithParam<BadFile> { };
+class BadFiles : public testing::TestWithParam<BadFile> {};
 
 TEST_P(BadFiles, AreRefusedWithALineThatSaysWhy)
 {

@@ -1,8 +1,8 @@
 // The remembered atlas: the settings file, its fingerprint check and the
 // dropping of a stale index.
+#include "AtlasSettings.h"
 #include "AtlasFiles.h"
 #include "AtlasIndexing.h"
-#include "AtlasSettings.h"
 #include "TempHome.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +89,7 @@ void PrintTo(const Change& c, std::ostream* os)
     *os << c.name;
 }
 
-class AtlasChanges : public AtlasSettingsTest, public testing::WithParamInterface<Change> { };
+class AtlasChanges : public AtlasSettingsTest, public testing::WithParamInterface<Change> {};
 
 TEST_P(AtlasChanges, DropTheIndexAndSaySoEveryTime)
 {
@@ -108,9 +108,8 @@ TEST_P(AtlasChanges, DropTheIndexAndSaySoEveryTime)
 const std::string kChanged = " has changed since it was indexed; its chart index was dropped, choose the atlas again";
 
 INSTANTIATE_TEST_SUITE_P(Files, AtlasChanges,
-    testing::Values(
-        Change { "removed", [](const std::string& a) { fs::remove(a); },
-            " is gone; its chart index was dropped, choose the atlas again" },
+    testing::Values(Change { "removed", [](const std::string& a) { fs::remove(a); },
+                        " is gone; its chart index was dropped, choose the atlas again" },
         Change { "grown", [](const std::string& a) { std::ofstream(a, std::ios::app) << "%% more\n"; }, kChanged },
         Change { "first_byte_changed_same_time",
             [](const std::string& a) {
@@ -122,12 +121,14 @@ INSTANTIATE_TEST_SUITE_P(Files, AtlasChanges,
                 fs::last_write_time(a, time);
             },
             kChanged },
-        Change { "touched", [](const std::string& a) {
-                    fs::last_write_time(a, fs::last_write_time(a) + std::chrono::seconds(5)); },
+        Change { "touched",
+            [](const std::string& a) { fs::last_write_time(a, fs::last_write_time(a) + std::chrono::seconds(5)); },
             kChanged },
-        Change { "replaced_by_a_folder", [](const std::string& a) {
-                    fs::remove(a);
-                    fs::create_directory(a); },
+        Change { "replaced_by_a_folder",
+            [](const std::string& a) {
+                fs::remove(a);
+                fs::create_directory(a);
+            },
             " is gone; its chart index was dropped, choose the atlas again" }),
     [](const testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
 
@@ -137,7 +138,8 @@ TEST_F(AtlasSettingsTest, UnreadableSettingsAreReported)
     std::ofstream(AtlasSettings::File()) << "{ \"path\": \"/x.pdf\", \"size\": ";
     const auto loaded = AtlasSettings::Load();
     EXPECT_FALSE(loaded.atlas);
-    EXPECT_EQ(loaded.problem, "the atlas settings in " + AtlasSettings::File() + " cannot be read; choose the atlas again");
+    EXPECT_EQ(
+        loaded.problem, "the atlas settings in " + AtlasSettings::File() + " cannot be read; choose the atlas again");
 }
 
 TEST_F(AtlasSettingsTest, AFailedSaveSaysWhereAndWritesNothing)

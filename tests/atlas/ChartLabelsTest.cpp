@@ -16,7 +16,7 @@ void PrintTo(const LabelCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class ChartOfPage : public testing::TestWithParam<LabelCase> { };
+class ChartOfPage : public testing::TestWithParam<LabelCase> {};
 
 TEST_P(ChartOfPage, NamesTheOneChartOrNone)
 {
@@ -33,8 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Labels, ChartOfPage,
         LabelCase { "decimal", "chart 2.5 knots", std::nullopt },
         LabelCase { "word_inside_another", "Flowchart 12", std::nullopt },
         LabelCase { "no_number", "Find the chart number for the time", std::nullopt },
-        LabelCase { "two_charts", "CHART 4 see also CHART 5", std::nullopt },
-        LabelCase { "empty", "", std::nullopt }),
+        LabelCase { "two_charts", "CHART 4 see also CHART 5", std::nullopt }, LabelCase { "empty", "", std::nullopt }),
     [](const testing::TestParamInfo<LabelCase>& info) { return std::string(info.param.name); });
 
 TEST(ChartLabels, TheSelectionDiagramNamesEveryChart)

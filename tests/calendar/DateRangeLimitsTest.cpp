@@ -21,7 +21,7 @@ Int1Dou1Array tableEndingAt(int64_t secondToLastMinute)
 
 TEST(DateRangeLimits, EarliestDayIsTheDayAfterTheFourthOfJune2021)
 {
-    for (const char* name : {"America/Vancouver", "UTC", "Pacific/Kiritimati"}) {
+    for (const char* name : { "America/Vancouver", "UTC", "Pacific/Kiritimati" }) {
         ScopedTimeZone zone(name);
         EXPECT_EQ(TableDays::Earliest(), QDateTime(QDate(2021, 6, 5), QTime(0, 0))) << name;
     }
@@ -75,7 +75,7 @@ struct GapCase {
     QDate newFirst; // after the last day changed
 };
 
-class Gap : public testing::TestWithParam<GapCase> { };
+class Gap : public testing::TestWithParam<GapCase> {};
 
 TEST_P(Gap, LastDayStaysTwoDaysAfterTheFirst)
 {
@@ -98,15 +98,15 @@ TEST_P(Gap, LastDayStaysTwoDaysAfterTheFirst)
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, Gap,
-    testing::Values(GapCase {"UTC", {2023, 1, 10}, {2023, 1, 12}, true, {}, {}},
-        GapCase {"UTC", {2023, 1, 10}, {2023, 2, 12}, true, {}, {}},
-        GapCase {"UTC", {2023, 1, 10}, {2023, 1, 11}, false, {2023, 1, 12}, {2023, 1, 9}},
-        GapCase {"UTC", {2023, 1, 10}, {2023, 1, 10}, false, {2023, 1, 12}, {2023, 1, 8}},
-        GapCase {"UTC", {2023, 1, 10}, {2023, 1, 2}, false, {2023, 1, 12}, {2022, 12, 31}},
+    testing::Values(GapCase { "UTC", { 2023, 1, 10 }, { 2023, 1, 12 }, true, {}, {} },
+        GapCase { "UTC", { 2023, 1, 10 }, { 2023, 2, 12 }, true, {}, {} },
+        GapCase { "UTC", { 2023, 1, 10 }, { 2023, 1, 11 }, false, { 2023, 1, 12 }, { 2023, 1, 9 } },
+        GapCase { "UTC", { 2023, 1, 10 }, { 2023, 1, 10 }, false, { 2023, 1, 12 }, { 2023, 1, 8 } },
+        GapCase { "UTC", { 2023, 1, 10 }, { 2023, 1, 2 }, false, { 2023, 1, 12 }, { 2022, 12, 31 } },
         // Two calendar days over the spring change are only 47 hours: moved to the same days.
-        GapCase {"America/Vancouver", {2023, 3, 11}, {2023, 3, 13}, false, {2023, 3, 13}, {2023, 3, 11}},
+        GapCase { "America/Vancouver", { 2023, 3, 11 }, { 2023, 3, 13 }, false, { 2023, 3, 13 }, { 2023, 3, 11 } },
         // Over the autumn change two calendar days are 49 hours.
-        GapCase {"America/Vancouver", {2023, 11, 4}, {2023, 11, 6}, true, {}, {}}),
+        GapCase { "America/Vancouver", { 2023, 11, 4 }, { 2023, 11, 6 }, true, {}, {} }),
     [](const auto& info) { return PdfTest::RangeName(info.param.zone, info.param.first, info.param.last); });
 
 } // namespace

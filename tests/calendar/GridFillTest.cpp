@@ -4,8 +4,7 @@
 #include "MainLogicSupport.h"
 #include "ParamName.h"
 
-namespace
-{
+namespace {
 
 using GridFillTest = VancouverTest;
 
@@ -23,9 +22,7 @@ struct TipCase {
     const char* tip;
 };
 
-class HeadingTips : public testing::TestWithParam<TipCase>
-{
-};
+class HeadingTips : public testing::TestWithParam<TipCase> {};
 
 TEST_P(HeadingTips, SayWhatTheColumnStandsFor)
 {
@@ -59,9 +56,7 @@ struct WidthCase {
     int narrowest;
 };
 
-class ColumnWidths : public testing::TestWithParam<WidthCase>
-{
-};
+class ColumnWidths : public testing::TestWithParam<WidthCase> {};
 
 TEST_P(ColumnWidths, DayColumnThenEqualHours)
 {
@@ -98,9 +93,7 @@ struct HourCase {
     int utcOffsetHours;
 };
 
-class HourColumns : public VancouverTest, public testing::WithParamInterface<HourCase>
-{
-};
+class HourColumns : public VancouverTest, public testing::WithParamInterface<HourCase> {};
 
 TEST_P(HourColumns, CountElapsedMinutesFromLocalMidnight)
 {
@@ -176,9 +169,7 @@ struct DayTextCase {
     const char* text;
 };
 
-class DayTexts : public VancouverTest, public testing::WithParamInterface<DayTextCase>
-{
-};
+class DayTexts : public VancouverTest, public testing::WithParamInterface<DayTextCase> {};
 
 TEST_P(DayTexts, MediumDateThenWeekday)
 {

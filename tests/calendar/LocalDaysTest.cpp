@@ -5,8 +5,7 @@
 
 #include <stdexcept>
 
-namespace
-{
+namespace {
 
 using LocalDaysTest = VancouverTest;
 
@@ -25,9 +24,7 @@ struct SqlDateCase {
     QDate date;
 };
 
-class SqlDates : public VancouverTest, public testing::WithParamInterface<SqlDateCase>
-{
-};
+class SqlDates : public VancouverTest, public testing::WithParamInterface<SqlDateCase> {};
 
 TEST_P(SqlDates, ReadBackAsLocalMidnight)
 {

@@ -24,7 +24,8 @@ protected:
     AtlasCommand()
     {
         static int count = 0;
-        home_ = fs::temp_directory_path() / ("korvale-atlas-cli-" + std::to_string(getpid()) + "-" + std::to_string(count++));
+        home_ = fs::temp_directory_path()
+            / ("korvale-atlas-cli-" + std::to_string(getpid()) + "-" + std::to_string(count++));
         fs::create_directories(home_);
         atlas_ = (home_ / "atlas.pdf").string();
         fs::copy_file(AtlasFiles::Get().Text(), atlas_);
@@ -98,8 +99,8 @@ TEST_F(AtlasCommand, AtlasPagesWithoutWhenMeansNow)
 
 TEST_F(AtlasCommand, TheImageAtlasWorksAfterTwoMarks)
 {
-    const ProgramResult set = run({ "--set-atlas", AtlasFiles::Get().Images(), "--chart-page", "2=11",
-        "--chart-page", "42=91" });
+    const ProgramResult set
+        = run({ "--set-atlas", AtlasFiles::Get().Images(), "--chart-page", "2=11", "--chart-page", "42=91" });
     EXPECT_EQ(set.status, 0) << set.err;
     EXPECT_EQ(set.out, everyChart([](int chart) { return chart == 2 || chart == 42 ? "marked" : "derived"; }));
     const ProgramResult pages = run({ "--atlas-pages", "2026-07-01 15:30" });
@@ -119,7 +120,8 @@ TEST_F(AtlasCommand, MissingChartsKeepTheIndexAndExitOne)
     // A second run on the same file keeps the first mark and adds its own.
     const ProgramResult again = run({ "--set-atlas", AtlasFiles::Get().Images(), "--chart-page", "6=19" });
     EXPECT_EQ(again.status, 0) << again.err;
-    EXPECT_NE(again.out.find("chart 5: pages 17,18 (marked)\nchart 6: pages 19,20 (marked)\nchart 7: pages 21,22 (derived)\n"),
+    EXPECT_NE(again.out.find(
+                  "chart 5: pages 17,18 (marked)\nchart 6: pages 19,20 (marked)\nchart 7: pages 21,22 (derived)\n"),
         std::string::npos)
         << again.out;
 }
@@ -133,7 +135,8 @@ TEST_F(AtlasCommand, AMissingChartIsNamedByAtlasPages)
     const ProgramResult pages = run({ "--atlas-pages", when });
     EXPECT_EQ(pages.status, 1);
     const std::string n = chart.substr(0, chart.size() - 1);
-    EXPECT_EQ(pages.err, "korvale-current: chart " + n + " is missing from the index of " + AtlasFiles::Get().Images()
+    EXPECT_EQ(pages.err,
+        "korvale-current: chart " + n + " is missing from the index of " + AtlasFiles::Get().Images()
             + "; give its page with --set-atlas FILE --chart-page " + n + "=P\n");
 }
 
@@ -149,7 +152,7 @@ void PrintTo(const Refused& c, std::ostream* os)
     *os << c.name;
 }
 
-class AtlasRefused : public AtlasCommand, public testing::WithParamInterface<Refused> { };
+class AtlasRefused : public AtlasCommand, public testing::WithParamInterface<Refused> {};
 
 TEST_P(AtlasRefused, KeepThePreviousAtlasByteForByte)
 {
@@ -171,25 +174,39 @@ TEST_P(AtlasRefused, KeepThePreviousAtlasByteForByte)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, AtlasRefused,
-    testing::Values(
-        Refused { "truncated", [] { return std::vector<std::string> { "--set-atlas", AtlasFiles::Get().Truncated() }; },
-            "korvale-current: PATH is a damaged PDF file (it ends before its last page is complete)\n", 2 },
-        Refused { "encrypted", [] { return std::vector<std::string> { "--set-atlas", AtlasFiles::Get().Encrypted() }; },
+    testing::Values(Refused { "truncated",
+                        [] {
+                            return std::vector<std::string> { "--set-atlas", AtlasFiles::Get().Truncated() };
+                        },
+                        "korvale-current: PATH is a damaged PDF file (it ends before its last page is complete)\n", 2 },
+        Refused { "encrypted",
+            [] {
+                return std::vector<std::string> { "--set-atlas", AtlasFiles::Get().Encrypted() };
+            },
             "korvale-current: PATH is locked with a password; save a copy without one and choose that\n", 2 },
         Refused { "text_named_pdf",
-            [] { return std::vector<std::string> { "--set-atlas", AtlasFiles::Get().TextFile() }; },
+            [] {
+                return std::vector<std::string> { "--set-atlas", AtlasFiles::Get().TextFile() };
+            },
             "korvale-current: PATH is not a PDF file\n", 2 },
-        Refused { "other_book", [] { return std::vector<std::string> { "--set-atlas", AtlasFiles::Get().OtherBook() }; },
+        Refused { "other_book",
+            [] {
+                return std::vector<std::string> { "--set-atlas", AtlasFiles::Get().OtherBook() };
+            },
             "korvale-current: no page of PATH names a chart: it is not the current atlas, or a scanned copy without "
             "text; for a scanned copy give the pages of two charts with --chart-page N=P\n",
             1 },
         Refused { "scanned_without_marks",
-            [] { return std::vector<std::string> { "--set-atlas", AtlasFiles::Get().Images() }; },
+            [] {
+                return std::vector<std::string> { "--set-atlas", AtlasFiles::Get().Images() };
+            },
             "korvale-current: no page of PATH names a chart: it is not the current atlas, or a scanned copy without "
             "text; for a scanned copy give the pages of two charts with --chart-page N=P\n",
             1 },
         Refused { "mark_beyond_the_last_page",
-            [] { return std::vector<std::string> { "--set-atlas", AtlasFiles::Get().Text(), "--chart-page", "3=96" }; },
+            [] {
+                return std::vector<std::string> { "--set-atlas", AtlasFiles::Get().Text(), "--chart-page", "3=96" };
+            },
             "korvale-current: --chart-page 3=96: the atlas has 95 pages; see 'korvale-current --help'\n", 2 }),
     [](const testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
 
@@ -200,7 +217,8 @@ TEST_F(AtlasCommand, AChangedOrRemovedAtlasDropsItsIndex)
     const ProgramResult changed = run({ "--atlas-pages", "2026-07-01 15:30" });
     EXPECT_EQ(changed.status, 1);
     EXPECT_EQ(changed.out, "");
-    EXPECT_EQ(changed.err, "korvale-current: the atlas " + atlas_
+    EXPECT_EQ(changed.err,
+        "korvale-current: the atlas " + atlas_
             + " has changed since it was indexed; its chart index was dropped, choose the atlas again\n");
     EXPECT_EQ(readAll(settings()).find("\"found\""), std::string::npos);
 
@@ -208,8 +226,8 @@ TEST_F(AtlasCommand, AChangedOrRemovedAtlasDropsItsIndex)
     fs::remove(atlas_);
     const ProgramResult gone = run({ "--atlas-pages", "2026-07-01 15:30" });
     EXPECT_EQ(gone.status, 1);
-    EXPECT_EQ(gone.err, "korvale-current: the atlas " + atlas_
-            + " is gone; its chart index was dropped, choose the atlas again\n");
+    EXPECT_EQ(gone.err,
+        "korvale-current: the atlas " + atlas_ + " is gone; its chart index was dropped, choose the atlas again\n");
 }
 
 } // namespace

@@ -36,8 +36,8 @@ QString plainSpaces(QString text)
 // program inherits the pinned rules' TZDIR.
 std::vector<std::vector<std::string>> gridRows(QDate first, const std::string& home)
 {
-    const ProgramResult result = RunProgram({ "--grid", first.toString(Qt::ISODate).toStdString() },
-        { "America/Vancouver", home });
+    const ProgramResult result
+        = RunProgram({ "--grid", first.toString(Qt::ISODate).toStdString() }, { "America/Vancouver", home });
     std::vector<std::vector<std::string>> rows;
     if (result.status != 0)
         return rows;

@@ -10,9 +10,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -98,7 +98,7 @@ private:
     fs::path root_;
 };
 
-class CommandLineTable : public testing::TestWithParam<LineCase> { };
+class CommandLineTable : public testing::TestWithParam<LineCase> {};
 
 TEST_P(CommandLineTable, PrintsExactlyThisAndWritesNothing)
 {
@@ -129,8 +129,8 @@ std::vector<LineCase> cases()
         { "version_short", "America/Vancouver", { "-V" }, kVersion, "", 0 },
         { "help", "America/Vancouver", { "--help" }, UsageText::Help(), "", 0 },
         { "help_short", "America/Vancouver", { "-h" }, UsageText::Help(), "", 0 },
-        { "lower_v_is_no_option", "America/Vancouver", { "-v" }, "",
-            "korvale-current: unknown option '-v'" + kSeeHelp, 2 },
+        { "lower_v_is_no_option", "America/Vancouver", { "-v" }, "", "korvale-current: unknown option '-v'" + kSeeHelp,
+            2 },
         // The windows, asked for without a display: one line, not the toolkit's abort.
         { "windows_without_display", "America/Vancouver", {}, "", kNoDisplay, 1 },
         { "toolkit_style_reaches_windows", "America/Vancouver", { "--style", "Fusion" }, "", kNoDisplay, 1 },
@@ -166,7 +166,8 @@ std::vector<LineCase> cases()
             "instant: 2026-11-01 01:30 -07:00\nchart: 27\nslack: 2026-10-31 21:00 -07:00 high water\nnext: 2026-11-01 "
             "03:41 -08:00 low water\nrange: -2.87\ngroup: falling large\nelapsed: 270\nband: 4.5 to 5.5 h\n",
             "", 0 },
-        { "explain_repeated_later_by_offset", PinnedZones::kVancouver2025b.c_str(), { "--explain", "2026-11-01 01:30-08:00" },
+        { "explain_repeated_later_by_offset", PinnedZones::kVancouver2025b.c_str(),
+            { "--explain", "2026-11-01 01:30-08:00" },
             "instant: 2026-11-01 01:30 -08:00\nchart: 28\nslack: 2026-10-31 21:00 -07:00 high water\nnext: 2026-11-01 "
             "03:41 -08:00 low water\nrange: -2.87\ngroup: falling large\nelapsed: 330\nband: 5.5 to 6.5 h\n",
             "", 0 },
@@ -222,8 +223,8 @@ std::vector<LineCase> cases()
         { "echo_long_argument", "America/Vancouver", { "--frob-" + std::string(200, 'x') }, "",
             "korvale-current: unknown option '--frob-" + std::string(53, 'x') + "…'" + kSeeHelp, 2 },
         // Escapes count by the characters they show: 30 of 31 tabs fit.
-        { "echo_long_escapes", "America/Vancouver", { "--pdf", "2026-06-01", "2026-06-10", std::string(31, '\t') },
-            "", "korvale-current: extra value '" + repeated("\\t", 30) + "…' after --pdf" + kSeeHelp, 2 },
+        { "echo_long_escapes", "America/Vancouver", { "--pdf", "2026-06-01", "2026-06-10", std::string(31, '\t') }, "",
+            "korvale-current: extra value '" + repeated("\\t", 30) + "…' after --pdf" + kSeeHelp, 2 },
         // A TZ the C library cannot read means UTC; said once, and the answer follows.
         { "zone_unknown", "Nowhere/Atlantis", { "--explain", "2021-06-01 07:02" },
             "instant: 2021-06-01 07:02 +00:00\nchart: 30\nslack: 2021-06-01 07:02 +00:00 high water\nnext: 2021-06-01 "
@@ -262,20 +263,24 @@ std::vector<LineCase> cases()
         { "grid_extra_value", "America/Vancouver", { "--grid", "2026-07-01", "2026-07-02" }, "",
             "korvale-current: extra value '2026-07-02' after --grid" + kSeeHelp, 2 },
         { "grid_spring_change", "America/Vancouver", { "--grid", "2026-03-08", "--days", "2" },
-            kGridHeader + "2026-03-"
-            "08\t41\t42\t10\t11\t12\t13\t14\t22\t23\t24\t25\t26\t27\t28\t1\t2\t3\t4\t5\t6\t7\t8\t38\t39\n2026-03-"
-            "09\t39\t40\t41\t16\t17\t18\t19\t20\t21\t23\t24\t25\t26\t27\t28\t29\t1\t2\t3\t4\t5\t6\t7\t8\n",
+            kGridHeader
+                + "2026-03-"
+                  "08\t41\t42\t10\t11\t12\t13\t14\t22\t23\t24\t25\t26\t27\t28\t1\t2\t3\t4\t5\t6\t7\t8\t38\t39\n2026-03-"
+                  "09\t39\t40\t41\t16\t17\t18\t19\t20\t21\t23\t24\t25\t26\t27\t28\t29\t1\t2\t3\t4\t5\t6\t7\t8\n",
             "", 0 },
         { "grid_autumn_change", "America/Vancouver", { "--grid", "--days", "1", "2026-11-01" },
-            kGridHeader + "2026-11-01\t26\t27\t28\t29\t1\t2\t3\t4\t5\t6\t7\t8\t37\t38\t39\t40\t41\t42\t16\t17\t18\t19\t31\t32\n",
+            kGridHeader
+                + "2026-11-01\t26\t27\t28\t29\t1\t2\t3\t4\t5\t6\t7\t8\t37\t38\t39\t40\t41\t42\t16\t17\t18\t19\t31\t32\n",
             "", 0 },
         { "grid_havana_skipped_midnight", "America/Havana", { "--grid", "2024-03-10", "--days", "1" },
-            kGridHeader + "2024-03-10\t28\t1\t2\t3\t4\t5\t6\t7\t22\t23\t24\t25\t26\t27\t9\t10\t11\t12\t13\t14\t23\t24\t25\t26\n",
+            kGridHeader
+                + "2024-03-10\t28\t1\t2\t3\t4\t5\t6\t7\t22\t23\t24\t25\t26\t27\t9\t10\t11\t12\t13\t14\t23\t24\t25\t26\n",
             "", 0 },
         { "grid_table_start", "UTC", { "--grid", "2021-05-31", "--days", "2" },
-            kGridHeader + "2021-05-31\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-"
-            "1\t-1\n2021-06-01\t-1\t-1\t-1\t-1\t-1\t-1\t-"
-            "1\t31\t32\t33\t34\t35\t36\t17\t18\t19\t30\t31\t32\t33\t34\t35\t36\t36\n",
+            kGridHeader
+                + "2021-05-31\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-"
+                  "1\t-1\n2021-06-01\t-1\t-1\t-1\t-1\t-1\t-1\t-"
+                  "1\t31\t32\t33\t34\t35\t36\t17\t18\t19\t30\t31\t32\t33\t34\t35\t36\t36\n",
             "", 0 },
         { "grid_before_table", "America/Vancouver", { "--grid", "2021-05-01", "--days", "3" }, "",
             "korvale-current: no day from 2021-05-01 to 2021-05-03 lies in the tide table, which gives charts from "
@@ -371,7 +376,8 @@ std::vector<LineCase> cases()
         { "pdf_output_new_but_range_outside", "America/Vancouver",
             { "--pdf", "2021-06-04", "2021-06-20", "--output=HOME/new/" }, "",
             "korvale-current: the first day 2021-06-04 is outside the days the tide table covers for PDF pages: the "
-            "first day can be 2021-06-05 to " + kLatestFirstDay + "\n",
+            "first day can be 2021-06-05 to "
+                + kLatestFirstDay + "\n",
             1 },
         { "pdf_output_without_value", "America/Vancouver", { "--pdf", "2026-06-01", "2026-06-10", "--output" }, "",
             "korvale-current: --output needs a value" + kSeeHelp, 2 },
@@ -379,7 +385,8 @@ std::vector<LineCase> cases()
             "korvale-current: no such date: 2026-02-30" + kSeeHelp, 2 },
         { "pdf_before_earliest_day", "America/Vancouver", { "--pdf", "2021-06-04", "2021-06-20" }, "",
             "korvale-current: the first day 2021-06-04 is outside the days the tide table covers for PDF pages: the "
-            "first day can be 2021-06-05 to " + kLatestFirstDay + "\n",
+            "first day can be 2021-06-05 to "
+                + kLatestFirstDay + "\n",
             1 },
     };
 }
@@ -495,13 +502,14 @@ void PrintTo(const LostOutputCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class LostOutput : public testing::TestWithParam<LostOutputCase> { };
+class LostOutput : public testing::TestWithParam<LostOutputCase> {};
 
 TEST_P(LostOutput, ExitsOneWithOneLine)
 {
     const LostOutputCase& c = GetParam();
     Home home;
-    const ProgramResult result = RunProgram(c.arguments, { "America/Vancouver", home.Root().string(), "C.UTF-8", c.output });
+    const ProgramResult result
+        = RunProgram(c.arguments, { "America/Vancouver", home.Root().string(), "C.UTF-8", c.output });
     EXPECT_EQ(result.err, c.err);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(home.Written(), std::vector<fs::path>());
@@ -537,9 +545,8 @@ TEST(CommandLine, HelpGivesEveryForm)
     const std::string help = RunProgram({ "--help" }, {}).out;
     for (const char* form : { "korvale-current --chart [WHEN]", "korvale-current --explain [WHEN]",
              "korvale-current --grid [FROM] [--days N]", "korvale-current --changes [DAY] [--days N]",
-             "korvale-current --pdf FROM TO [--output DIR]",
-             "korvale-current --set-atlas FILE [--chart-page N=P]...", "korvale-current --atlas-pages [WHEN]",
-             "korvale-current --help | --version" })
+             "korvale-current --pdf FROM TO [--output DIR]", "korvale-current --set-atlas FILE [--chart-page N=P]...",
+             "korvale-current --atlas-pages [WHEN]", "korvale-current --help | --version" })
         EXPECT_NE(help.find(form), std::string::npos) << form;
 }
 
@@ -628,8 +635,8 @@ TEST(CommandLine, APdfRunNeverReplacesAFileItDidNotWrite)
         std::ofstream(theirs.back()) << "theirs";
     }
 
-    const ProgramResult result
-        = RunProgram({ "--pdf", "2026-06-01", "2026-06-10", "--output", out.string() }, { "UTC", home.Root().string() });
+    const ProgramResult result = RunProgram(
+        { "--pdf", "2026-06-01", "2026-06-10", "--output", out.string() }, { "UTC", home.Root().string() });
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "");
     for (const fs::path& file : theirs)
@@ -650,7 +657,7 @@ TEST(CommandLine, APdfRunNeverReplacesAFileItDidNotWrite)
 
 // --output: a new folder in an existing one is made; trailing slashes do not
 // double the slash in the printed paths.
-class OutputFolders : public testing::TestWithParam<std::pair<std::string, std::string>> { };
+class OutputFolders : public testing::TestWithParam<std::pair<std::string, std::string>> {};
 
 TEST_P(OutputFolders, PagesGoThere)
 {
@@ -688,7 +695,7 @@ void PrintTo(const MoveNoteCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class MoveNotes : public testing::TestWithParam<MoveNoteCase> { };
+class MoveNotes : public testing::TestWithParam<MoveNoteCase> {};
 
 TEST_P(MoveNotes, NoteOnlyANewDay)
 {
@@ -714,7 +721,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, MoveNotes,
 
 // A run stopped while a page is being written removes that page's hidden
 // temporary file; the signal still ends it, and saved pages stay.
-class Interrupted : public testing::TestWithParam<int> { };
+class Interrupted : public testing::TestWithParam<int> {};
 
 TEST_P(Interrupted, LeavesNoPartFile)
 {

@@ -64,9 +64,9 @@ TEST(CommandLine, OnlyTheToolkitsOptionsOpenTheWindows)
         { "--qmljsdebugger=port:1234" } };
     for (const auto& arguments : windows)
         EXPECT_FALSE(isCommand(arguments)) << testing::PrintToString(arguments);
-    const std::vector<std::vector<std::string>> commands { { "--chart" }, { "--frob" }, { "chart" }, { "-h" },
-        { "-V" }, { "-v" }, { "--style" }, { "--reverse", "--chart" }, { "--platform", "offscreen", "--grid" },
-        { "--chart=now" }, { "--style=" } };
+    const std::vector<std::vector<std::string>> commands { { "--chart" }, { "--frob" }, { "chart" }, { "-h" }, { "-V" },
+        { "-v" }, { "--style" }, { "--reverse", "--chart" }, { "--platform", "offscreen", "--grid" }, { "--chart=now" },
+        { "--style=" } };
     for (const auto& arguments : commands)
         EXPECT_TRUE(isCommand(arguments)) << testing::PrintToString(arguments);
 }

@@ -5,8 +5,8 @@
 #include "FakePrintHost.h"
 #include "ModalRecorder.h"
 #include "PdfPrint.h"
-#include "PickRange.h"
 #include "PdfTestSupport.h"
+#include "PickRange.h"
 #include "RunProgram.h"
 #include "winDateRange.h"
 

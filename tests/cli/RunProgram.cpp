@@ -1,11 +1,11 @@
 #include "RunProgram.h"
 
 #include <csignal>
-#include <initializer_list>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>

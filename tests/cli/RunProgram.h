@@ -29,7 +29,8 @@ ProgramResult RunProgram(const std::vector<std::string>& arguments, const Progra
 
 // Starts the program with `environment`, its standard output on `outFd` (or
 // closed when -1) and its standard error on `errFd`; returns its process id.
-int StartProgram(const std::vector<std::string>& arguments, const ProgramEnvironment& environment, int outFd, int errFd);
+int StartProgram(
+    const std::vector<std::string>& arguments, const ProgramEnvironment& environment, int outFd, int errFd);
 
 // The pieces of `text` between `separator`s; a final separator ends the last piece.
 std::vector<std::string> Split(const std::string& text, char separator);

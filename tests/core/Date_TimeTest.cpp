@@ -8,8 +8,8 @@
 
 namespace {
 
-const std::vector<std::string> kZones = {"UTC", "America/Vancouver", "America/St_Johns", "Australia/Lord_Howe",
-                                         "Pacific/Kiritimati", "America/Havana", "Asia/Kolkata"};
+const std::vector<std::string> kZones = { "UTC", "America/Vancouver", "America/St_Johns", "Australia/Lord_Howe",
+    "Pacific/Kiritimati", "America/Havana", "Asia/Kolkata" };
 
 TEST(Date_Time, MinutesSince2000DoNotDependOnTheZone)
 {
@@ -18,9 +18,9 @@ TEST(Date_Time, MinutesSince2000DoNotDependOnTheZone)
         SCOPED_TRACE(zone);
         ScopedTimeZone tz(zone);
         EXPECT_EQ(Date_Time::rjMinSince2000_FromDT(946684800.0), 0);
-        const sys_seconds firstRow = sys_days{2021y / June / 1} + 7h + 2min;
+        const sys_seconds firstRow = sys_days { 2021y / June / 1 } + 7h + 2min;
         EXPECT_EQ(Date_Time::rjMinSince2000_FromDT(firstRow), 11264102);
-        const sys_seconds secondToLast = sys_days{2027y / May / 28} + 7h + 29min;
+        const sys_seconds secondToLast = sys_days { 2027y / May / 28 } + 7h + 29min;
         EXPECT_EQ(Date_Time::rjMinSince2000_FromDT(secondToLast), 14413409);
     }
 }
@@ -54,9 +54,9 @@ TEST(Date_Time, MinutesBeyondTheCalendarAreReportedAndGiveNoText)
 {
     constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
     constexpr int64_t kSmallest = std::numeric_limits<int64_t>::min();
-    for (const char* zone : {"UTC", "Australia/Sydney"}) {
+    for (const char* zone : { "UTC", "Australia/Sydney" }) {
         ScopedTimeZone tz(zone);
-        for (const int64_t minutes : {kLargest, kSmallest, kLargest / 60, kSmallest / 60, int64_t{1} << 52}) {
+        for (const int64_t minutes : { kLargest, kSmallest, kLargest / 60, kSmallest / 60, int64_t { 1 } << 52 }) {
             SCOPED_TRACE(std::string(zone) + " " + std::to_string(minutes));
             RecordingScope scope;
             EXPECT_EQ(Date_Time::rsSQL_DateFromMinSince2000(minutes), "");
@@ -77,26 +77,26 @@ TEST(Date_Time, SqlTextCountsFromLocalMidnightOf2000)
         const char* text;
     };
     const std::vector<Case> cases = {
-        {"UTC", 0, "2000-01-01 00:00:00"},
-        {"America/Vancouver", 0, "2000-01-01 00:00:00"},
-        {"Pacific/Kiritimati", 0, "2000-01-01 00:00:00"},
-        {"America/St_Johns", 0, "2000-01-01 00:00:00"},
-        {"UTC", 14413409, "2027-05-28 07:29:00"},
+        { "UTC", 0, "2000-01-01 00:00:00" },
+        { "America/Vancouver", 0, "2000-01-01 00:00:00" },
+        { "Pacific/Kiritimati", 0, "2000-01-01 00:00:00" },
+        { "America/St_Johns", 0, "2000-01-01 00:00:00" },
+        { "UTC", 14413409, "2027-05-28 07:29:00" },
         // Eight hours behind UTC in January 2000, seven in May 2027: the text
         // is the instant shifted by the January offset.
-        {"America/Vancouver", 14413409, "2027-05-28 08:29:00"},
-        {"America/St_Johns", 14413409, "2027-05-28 08:29:00"},
-        {"Asia/Kolkata", 14413409, "2027-05-28 07:29:00"},
-        {"UTC", 11264102, "2021-06-01 07:02:00"},
+        { "America/Vancouver", 14413409, "2027-05-28 08:29:00" },
+        { "America/St_Johns", 14413409, "2027-05-28 08:29:00" },
+        { "Asia/Kolkata", 14413409, "2027-05-28 07:29:00" },
+        { "UTC", 11264102, "2021-06-01 07:02:00" },
         // On daylight time on 2000-01-01 (UTC+11 in both zones): the count starts
         // at that daylight midnight, so later standard-time instants (UTC+10,
         // Lord Howe UTC+10:30) show an hour, or half an hour, less.
-        {"Australia/Sydney", 0, "2000-01-01 00:00:00"},
-        {"Australia/Sydney", 14413409, "2027-05-28 06:29:00"},
-        {"Australia/Sydney", 13500000, "2025-08-31 23:00:00"},
-        {"Australia/Lord_Howe", 0, "2000-01-01 00:00:00"},
-        {"Australia/Lord_Howe", 14413409, "2027-05-28 06:59:00"},
-        {"Australia/Lord_Howe", 13500000, "2025-08-31 23:30:00"},
+        { "Australia/Sydney", 0, "2000-01-01 00:00:00" },
+        { "Australia/Sydney", 14413409, "2027-05-28 06:29:00" },
+        { "Australia/Sydney", 13500000, "2025-08-31 23:00:00" },
+        { "Australia/Lord_Howe", 0, "2000-01-01 00:00:00" },
+        { "Australia/Lord_Howe", 14413409, "2027-05-28 06:59:00" },
+        { "Australia/Lord_Howe", 13500000, "2025-08-31 23:30:00" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.zone);
@@ -108,9 +108,9 @@ TEST(Date_Time, SqlTextCountsFromLocalMidnightOf2000)
 TEST(Date_Time, InUtcTheTwoConversionsAreInverse)
 {
     ScopedTimeZone tz("UTC");
-    for (int64_t minutes : {int64_t{0}, int64_t{1}, int64_t{11264102}, int64_t{14413821}}) {
+    for (int64_t minutes : { int64_t { 0 }, int64_t { 1 }, int64_t { 11264102 }, int64_t { 14413821 } }) {
         const std::string text = Date_Time::rsSQL_DateFromMinSince2000(minutes);
-        std::tm tm{};
+        std::tm tm {};
         ASSERT_NE(strptime(text.c_str(), "%Y-%m-%d %H:%M:%S", &tm), nullptr);
         EXPECT_EQ(Date_Time::rjMinSince2000_FromDT(static_cast<double>(timegm(&tm))), minutes);
     }

@@ -41,8 +41,8 @@ class AllocationFails : public testing::TestWithParam<GrowCase> {};
 // 0: the first column's allocation fails; 1: the second column's.
 TEST_P(AllocationFails, ColumnsKeepOneLengthAndTheirRows)
 {
-    const Rows rows = {{1, 1.5}, {2, 2.5}};
-    for (const int succeeding : {0, 1}) {
+    const Rows rows = { { 1, 1.5 }, { 2, 2.5 } };
+    for (const int succeeding : { 0, 1 }) {
         SCOPED_TRACE(succeeding);
         RecordingScope scope;
         Columns table(rows);
@@ -59,18 +59,18 @@ TEST_P(AllocationFails, ColumnsKeepOneLengthAndTheirRows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Int1Dou1Array, AllocationFails,
-                         testing::Values(GrowCase{"AddRow", [](Int1Dou1Array& t) { t.AddRow(9, 9.5); }},
-                                         GrowCase{"Insert", [](Int1Dou1Array& t) { t.Insert(1, 9, 9.5); }},
-                                         GrowCase{"ResizeArray", [](Int1Dou1Array& t) { t.ResizeArray(5); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    testing::Values(GrowCase { "AddRow", [](Int1Dou1Array& t) { t.AddRow(9, 9.5); } },
+        GrowCase { "Insert", [](Int1Dou1Array& t) { t.Insert(1, 9, 9.5); } },
+        GrowCase { "ResizeArray", [](Int1Dou1Array& t) { t.ResizeArray(5); } }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Int1Dou1Array, WithMemoryTheSameChangesSucceed)
 {
-    Columns table({{1, 1.5}});
+    Columns table({ { 1, 1.5 } });
     table.AddRow(2, 2.5);
     table.Insert(0, 0, 0.5);
     table.ResizeArray(3);
-    EXPECT_EQ(contents(table), (Rows{{0, 0.5}, {1, 1.5}, {2, 2.5}, {0, 0.0}}));
+    EXPECT_EQ(contents(table), (Rows { { 0, 0.5 }, { 1, 1.5 }, { 2, 2.5 }, { 0, 0.0 } }));
     EXPECT_EQ(table.integers(), table.reals());
 }
 

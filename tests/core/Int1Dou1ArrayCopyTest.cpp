@@ -9,8 +9,7 @@
 
 using namespace Int1Dou1ArrayRows;
 
-namespace
-{
+namespace {
 
 struct CopyCase {
     const char* name;
@@ -22,9 +21,7 @@ struct CopyCase {
     std::vector<RecordedMessage> messages;
 };
 
-class CopyAndComparison : public testing::TestWithParam<CopyCase>
-{
-};
+class CopyAndComparison : public testing::TestWithParam<CopyCase> {};
 
 TEST_P(CopyAndComparison, ResultRowsAndMessages)
 {

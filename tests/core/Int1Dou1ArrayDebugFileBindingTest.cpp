@@ -22,11 +22,9 @@
 using namespace Int1Dou1ArrayRows;
 namespace fs = std::filesystem;
 
-namespace
-{
+namespace {
 
-class DebugFileBinding : public testing::Test
-{
+class DebugFileBinding : public testing::Test {
 protected:
     void SetUp() override
     {

@@ -14,14 +14,12 @@
 using namespace Int1Dou1ArrayRows;
 namespace fs = std::filesystem;
 
-namespace
-{
+namespace {
 
 // A temporary home with its Desktop, and services bound as the program binds
 // them: a fixed stamp, folders on that Desktop, ":", "/" and blanks made "_"
 // with the name cut to the asked length, and a writer that may be told to fail.
-class DebugFileTest : public testing::Test
-{
+class DebugFileTest : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -114,9 +112,7 @@ struct DumpCase {
     std::string text;
 };
 
-class DebugFileDump : public DebugFileTest, public testing::WithParamInterface<DumpCase>
-{
-};
+class DebugFileDump : public DebugFileTest, public testing::WithParamInterface<DumpCase> {};
 
 TEST_P(DebugFileDump, WritesTheStampedFileInDeBugTremo)
 {

@@ -10,14 +10,11 @@
 
 using namespace Int1Dou1ArrayRows;
 
-namespace
-{
+namespace {
 
 using OrderCase = TableCase;
 
-class Ordering : public testing::TestWithParam<OrderCase>
-{
-};
+class Ordering : public testing::TestWithParam<OrderCase> {};
 
 TEST_P(Ordering, ResultRowsAndReports)
 {

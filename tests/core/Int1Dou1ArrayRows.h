@@ -12,8 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace Int1Dou1ArrayRows
-{
+namespace Int1Dou1ArrayRows {
 
 using Rows = std::vector<std::pair<int64_t, double>>;
 

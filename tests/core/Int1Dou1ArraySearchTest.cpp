@@ -8,14 +8,11 @@
 
 using namespace Int1Dou1ArrayRows;
 
-namespace
-{
+namespace {
 
 using SearchCase = TableCase;
 
-class SearchAndRemoval : public testing::TestWithParam<SearchCase>
-{
-};
+class SearchAndRemoval : public testing::TestWithParam<SearchCase> {};
 
 TEST_P(SearchAndRemoval, ResultRowsAndReports)
 {

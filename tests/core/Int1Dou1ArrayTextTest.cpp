@@ -11,8 +11,7 @@
 
 using namespace Int1Dou1ArrayRows;
 
-namespace
-{
+namespace {
 
 // ---- number-format masks ----
 
@@ -22,9 +21,7 @@ struct MaskCase {
     const char* line;
 };
 
-class RowLineMasks : public testing::TestWithParam<MaskCase>
-{
-};
+class RowLineMasks : public testing::TestWithParam<MaskCase> {};
 
 TEST_P(RowLineMasks, IntegerTwoBlanksAndSixDecimals)
 {
@@ -51,9 +48,7 @@ struct CsvCase {
     const char* text;
 };
 
-class CsvText : public testing::TestWithParam<CsvCase>
-{
-};
+class CsvText : public testing::TestWithParam<CsvCase> {};
 
 TEST_P(CsvText, ChoosesRowsAndJoinsThem)
 {
@@ -110,9 +105,7 @@ struct WindowCase {
     std::vector<RecordedMessage> messages;
 };
 
-class Windows : public testing::TestWithParam<WindowCase>
-{
-};
+class Windows : public testing::TestWithParam<WindowCase> {};
 
 TEST_P(Windows, ShowTheChosenRows)
 {

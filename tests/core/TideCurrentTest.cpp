@@ -1,6 +1,6 @@
+#include "TideCurrent.h"
 #include "PublishedTideText.h"
 #include "RecordingReporter.h"
-#include "TideCurrent.h"
 #include "TideTable.h"
 
 #include <gtest/gtest.h>
@@ -35,41 +35,46 @@ std::vector<ChartCase> boundaryCases()
         std::array<int64_t, 8> charts;
     };
     const std::vector<Group> groups = {
-        {2.41, {1, 2, 3, 4, 5, 6, 7, 8}},        {5.09, {1, 2, 3, 4, 5, 6, 7, 8}},
-        {2.4, {9, 10, 11, 12, 13, 14, 15, 15}},  {1.21, {9, 10, 11, 12, 13, 14, 15, 15}},
-        {1.2, {16, 17, 18, 19, 20, 21, 21, 21}}, {0.0, {16, 17, 18, 19, 20, 21, 21, 21}},
-        {-2.41, {22, 23, 24, 25, 26, 27, 28, 29}}, {-4.65, {22, 23, 24, 25, 26, 27, 28, 29}},
-        {-2.4, {30, 31, 32, 33, 34, 35, 36, 36}}, {-1.51, {30, 31, 32, 33, 34, 35, 36, 36}},
-        {-1.5, {37, 38, 39, 40, 41, 42, 43, 43}}, {-0.01, {37, 38, 39, 40, 41, 42, 43, 43}},
+        { 2.41, { 1, 2, 3, 4, 5, 6, 7, 8 } },
+        { 5.09, { 1, 2, 3, 4, 5, 6, 7, 8 } },
+        { 2.4, { 9, 10, 11, 12, 13, 14, 15, 15 } },
+        { 1.21, { 9, 10, 11, 12, 13, 14, 15, 15 } },
+        { 1.2, { 16, 17, 18, 19, 20, 21, 21, 21 } },
+        { 0.0, { 16, 17, 18, 19, 20, 21, 21, 21 } },
+        { -2.41, { 22, 23, 24, 25, 26, 27, 28, 29 } },
+        { -4.65, { 22, 23, 24, 25, 26, 27, 28, 29 } },
+        { -2.4, { 30, 31, 32, 33, 34, 35, 36, 36 } },
+        { -1.51, { 30, 31, 32, 33, 34, 35, 36, 36 } },
+        { -1.5, { 37, 38, 39, 40, 41, 42, 43, 43 } },
+        { -0.01, { 37, 38, 39, 40, 41, 42, 43, 43 } },
     };
     std::vector<ChartCase> cases;
     for (const auto& g : groups) {
-        cases.push_back({g.range, 0, g.charts[0]});
-        cases.push_back({g.range, -5, g.charts[0]}); // negative elapsed time is band 1
+        cases.push_back({ g.range, 0, g.charts[0] });
+        cases.push_back({ g.range, -5, g.charts[0] }); // negative elapsed time is band 1
         for (int band = 1; band < 8; ++band) {
             const int64_t bound = 30 + 60 * (band - 1);
-            cases.push_back({g.range, bound - 1, g.charts[band - 1]});
-            cases.push_back({g.range, bound, g.charts[band]});
+            cases.push_back({ g.range, bound - 1, g.charts[band - 1] });
+            cases.push_back({ g.range, bound, g.charts[band] });
         }
-        cases.push_back({g.range, 2000, g.charts[7]});
+        cases.push_back({ g.range, 2000, g.charts[7] });
         // The farthest instants either way stay in the first and last band.
-        cases.push_back({g.range, std::numeric_limits<int64_t>::max(), g.charts[7]});
-        cases.push_back({g.range, std::numeric_limits<int64_t>::min() + 1, g.charts[0]});
+        cases.push_back({ g.range, std::numeric_limits<int64_t>::max(), g.charts[7] });
+        cases.push_back({ g.range, std::numeric_limits<int64_t>::min() + 1, g.charts[0] });
     }
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBoundary, WhichChart, testing::ValuesIn(boundaryCases()),
-                         [](const testing::TestParamInfo<ChartCase>& info) {
-                             // e.g. "Range_m1_51_At_90min": readable in ctest's list.
-                             std::string range = std::to_string(info.param.range);
-                             for (char& c : range)
-                                 c = c == '-' ? 'm' : c == '.' ? '_' : c;
-                             const std::string minutes = info.param.minutes < 0
-                                 ? "m" + std::to_string(-info.param.minutes)
-                                 : std::to_string(info.param.minutes);
-                             return "Range_" + range + "_At_" + minutes + "min_" + std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryBoundary, WhichChart, testing::ValuesIn(boundaryCases()), [](const testing::TestParamInfo<ChartCase>& info) {
+        // e.g. "Range_m1_51_At_90min": readable in ctest's list.
+        std::string range = std::to_string(info.param.range);
+        for (char& c : range)
+            c = c == '-' ? 'm' : c == '.' ? '_' : c;
+        const std::string minutes
+            = info.param.minutes < 0 ? "m" + std::to_string(-info.param.minutes) : std::to_string(info.param.minutes);
+        return "Range_" + range + "_At_" + minutes + "min_" + std::to_string(info.index);
+    });
 
 // A small table whose search paths are easy to follow: four high/low waters
 // 100 minutes apart. Rows 0 to 2 are searchable; row 3 only closes row 2's phase.
@@ -99,12 +104,11 @@ TEST_P(PrecedingSlackSearch, FindsRow)
     EXPECT_TRUE(scope.recorder.messages.empty()) << "an instant outside the table is no error";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TideCurrent, PrecedingSlackSearch,
-    testing::Values(SlackCase{"BeforeRow0", 999, -1}, SlackCase{"AtRow0", 1000, 0}, SlackCase{"InsideRow0", 1099, 0},
-                    SlackCase{"AtProbedRow1", 1100, 1}, SlackCase{"InsideRow1", 1150, 1},
-                    SlackCase{"AtSecondToLastRow", 1200, 2}, SlackCase{"AfterSecondToLastRow", 1201, -1},
-                    SlackCase{"AtLastRow", 1300, -1}, SlackCase{"AfterLastRow", 5000, -1}),
+INSTANTIATE_TEST_SUITE_P(TideCurrent, PrecedingSlackSearch,
+    testing::Values(SlackCase { "BeforeRow0", 999, -1 }, SlackCase { "AtRow0", 1000, 0 },
+        SlackCase { "InsideRow0", 1099, 0 }, SlackCase { "AtProbedRow1", 1100, 1 }, SlackCase { "InsideRow1", 1150, 1 },
+        SlackCase { "AtSecondToLastRow", 1200, 2 }, SlackCase { "AfterSecondToLastRow", 1201, -1 },
+        SlackCase { "AtLastRow", 1300, -1 }, SlackCase { "AfterLastRow", 5000, -1 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TideCurrent, TablesWithFewerThanTwoRowsAnswerMinusOne)
@@ -151,7 +155,7 @@ int mismatchesAtRowEdges(const std::vector<int64_t>& times)
         table.AddRow(t, 1.0);
     int failures = 0;
     for (const int64_t t : times)
-        for (const int64_t d : {-1, 0, 1}) {
+        for (const int64_t d : { -1, 0, 1 }) {
             if ((d < 0 && t == std::numeric_limits<int64_t>::min())
                 || (d > 0 && t == std::numeric_limits<int64_t>::max()))
                 continue;
@@ -169,7 +173,7 @@ TEST(TideCurrent, SearchAgreesWithUpperBoundAtEveryRowEdge)
     RecordingScope scope;
     const auto published = TideTable::Load(PUBLISHED_TIDE_TEXT);
     const auto column = published->Column1();
-    EXPECT_EQ(mismatchesAtRowEdges({column.begin(), column.end()}), 0) << "the published table";
+    EXPECT_EQ(mismatchesAtRowEdges({ column.begin(), column.end() }), 0) << "the published table";
 
     // Rows far from evenly spaced: dense then sparse, sparse then dense, and a
     // burst in the middle, so the first guess misses on either side.
@@ -194,7 +198,7 @@ TEST(TideCurrent, SearchAgreesWithUpperBoundAtEveryRowEdge)
     // Times spanning the whole 64-bit range.
     constexpr int64_t lowest = std::numeric_limits<int64_t>::min();
     constexpr int64_t highest = std::numeric_limits<int64_t>::max();
-    EXPECT_EQ(mismatchesAtRowEdges({lowest, lowest + 1, -5, 0, 7, highest - 2, highest - 1, highest}), 0);
+    EXPECT_EQ(mismatchesAtRowEdges({ lowest, lowest + 1, -5, 0, 7, highest - 2, highest - 1, highest }), 0);
     EXPECT_TRUE(scope.recorder.messages.empty());
 }
 
@@ -203,9 +207,9 @@ TEST(TideCurrent, NumberChartCombinesSearchAndRule)
     RecordingScope scope;
     const auto table = fixture();
     const std::vector<std::pair<int64_t, int64_t>> cases = {
-        {999, -1}, {1000, 30}, {1029, 30}, {1030, 31}, {1090, 32}, // falling, medium
-        {1100, 16}, {1160, 17},                                    // rising, small
-        {1200, 22}, {1201, -1}, {1300, -1},                        // falling, large; past the end
+        { 999, -1 }, { 1000, 30 }, { 1029, 30 }, { 1030, 31 }, { 1090, 32 }, // falling, medium
+        { 1100, 16 }, { 1160, 17 }, // rising, small
+        { 1200, 22 }, { 1201, -1 }, { 1300, -1 }, // falling, large; past the end
     };
     for (const auto& [minutes, chart] : cases)
         EXPECT_EQ(TideCurrent::NumberChartCanada(table, minutes), chart) << minutes;

@@ -27,7 +27,7 @@ void PrintTo(const PhaseCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class PhaseAt : public testing::TestWithParam<PhaseCase> { };
+class PhaseAt : public testing::TestWithParam<PhaseCase> {};
 
 TEST_P(PhaseAt, ReadsTheRowBeforeAndTheRowAfter)
 {

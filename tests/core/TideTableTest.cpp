@@ -1,5 +1,5 @@
-#include "RecordingReporter.h"
 #include "TideTable.h"
+#include "RecordingReporter.h"
 
 #include <gtest/gtest.h>
 

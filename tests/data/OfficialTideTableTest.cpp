@@ -32,7 +32,8 @@ TEST_F(OfficialTideTable, IsTheCommittedTableOf8438Lines)
 TEST_F(OfficialTideTable, HasExactlyOneZeroRange)
 {
     int zeros = 0;
-    for (const auto line : lines) zeros += Fields(line).range == "0";
+    for (const auto line : lines)
+        zeros += Fields(line).range == "0";
     EXPECT_EQ(zeros, 1);
 }
 

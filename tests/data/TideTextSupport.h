@@ -35,23 +35,29 @@ inline std::vector<std::string_view> SplitLines(std::string_view text)
 inline Line Fields(std::string_view line)
 {
     const size_t tab = line.find('\t');
-    if (tab == std::string_view::npos) return {line, {}};
-    return {line.substr(0, tab), line.substr(tab + 1)};
+    if (tab == std::string_view::npos)
+        return { line, {} };
+    return { line.substr(0, tab), line.substr(tab + 1) };
 }
 
-inline int64_t Minutes(std::string_view field) { return std::stoll(std::string(field)); }
+inline int64_t Minutes(std::string_view field)
+{
+    return std::stoll(std::string(field));
+}
 
 // Whole centimetres of a range field, for exact comparisons.
 inline int64_t Centimetres(std::string_view field)
 {
     const bool negative = !field.empty() && field.front() == '-';
-    if (negative) field.remove_prefix(1);
+    if (negative)
+        field.remove_prefix(1);
     const size_t point = field.find('.');
     int64_t metres = std::stoll(std::string(field.substr(0, point)));
     int64_t cm = metres * 100;
     if (point != std::string_view::npos) {
         std::string frac(field.substr(point + 1));
-        if (frac.size() == 1) frac += '0';
+        if (frac.size() == 1)
+            frac += '0';
         cm += std::stoll(frac);
     }
     return negative ? -cm : cm;

@@ -34,7 +34,8 @@ TEST_F(TideText, IsPlainAsciiWithSingleLineFeedsAndNoFinalOne)
         ASSERT_NE(c, '\r');
     }
     EXPECT_NE(TIDE_TEXT.back(), '\n');
-    for (size_t i = 0; i < lines.size(); ++i) ASSERT_FALSE(lines[i].empty()) << "line " << i;
+    for (size_t i = 0; i < lines.size(); ++i)
+        ASSERT_FALSE(lines[i].empty()) << "line " << i;
 }
 
 TEST_F(TideText, EveryLineIsEightDigitsTabAndARangeWithoutSpareZeros)
@@ -84,7 +85,8 @@ TEST_F(TideText, HasOneZeroRangeInThePublishedWindowAtRow7471)
     EXPECT_EQ(Fields(lines[7472]).range, "-1.99");
     EXPECT_EQ(Minutes(Fields(lines[7472]).time) - Minutes(Fields(lines[7471]).time), 50);
     int zeros = 0;
-    for (int64_t i = 0; i <= kSecondToLastPublishedRow; ++i) zeros += Fields(lines[i]).range == "0";
+    for (int64_t i = 0; i <= kSecondToLastPublishedRow; ++i)
+        zeros += Fields(lines[i]).range == "0";
     EXPECT_EQ(zeros, 1);
 }
 
@@ -106,8 +108,10 @@ TEST_F(TideText, AgreesWithTheDefaultTableUpToItsSecondToLastRow)
     const std::string standard = ReadFile(KORVALE_OFFICIAL_TIDE_FILE);
     const auto standardLines = SplitLines(standard);
     ASSERT_EQ(standardLines.size(), 8438u);
-    for (int64_t i = 0; i <= kSecondToLastPublishedRow; ++i) ASSERT_EQ(lines[i], standardLines[i]) << "line " << i;
-    EXPECT_EQ(Fields(lines[kSecondToLastPublishedRow + 1]).time, Fields(standardLines[kSecondToLastPublishedRow + 1]).time);
+    for (int64_t i = 0; i <= kSecondToLastPublishedRow; ++i)
+        ASSERT_EQ(lines[i], standardLines[i]) << "line " << i;
+    EXPECT_EQ(
+        Fields(lines[kSecondToLastPublishedRow + 1]).time, Fields(standardLines[kSecondToLastPublishedRow + 1]).time);
 }
 
 TEST_F(TideText, LoadsIntoOneRowPerLineWithTheNearestDoubles)
@@ -134,7 +138,8 @@ TEST_F(TideText, LoadsIntoOneRowPerLineWithTheNearestDoubles)
     }
     EXPECT_TRUE(sawFour);
     EXPECT_TRUE(sawMinusTwoPointOne);
-    for (int64_t i = 0; i < table->LastRowIndex(); ++i) ASSERT_LT(table->Get1(i), table->Get1(i + 1)) << "row " << i;
+    for (int64_t i = 0; i < table->LastRowIndex(); ++i)
+        ASSERT_LT(table->Get1(i), table->Get1(i + 1)) << "row " << i;
     // Row 7471's "0" is a rising phase.
     EXPECT_EQ(table->Get2(kZeroRangeRow), 0.0);
     EXPECT_EQ(TideCurrent::NumberChartCanada(*table, table->Get1(kZeroRangeRow)), 16);

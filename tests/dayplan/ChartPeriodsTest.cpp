@@ -56,7 +56,7 @@ int checkAgainstEveryMinute(const Int1Dou1Array& table, const PlanDays::Span& sp
     return failures;
 }
 
-class PeriodsOfADay : public testing::TestWithParam<DayCase> { };
+class PeriodsOfADay : public testing::TestWithParam<DayCase> {};
 
 TEST_P(PeriodsOfADay, HoldEveryMinutesChart)
 {
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Days, PeriodsOfADay,
 
 // The zones by name, on every day whose length is not 24 hours, whatever
 // rules the machine's zone data holds for them.
-class ClockChangeDays : public testing::TestWithParam<const char*> { };
+class ClockChangeDays : public testing::TestWithParam<const char*> {};
 
 TEST_P(ClockChangeDays, HoldEveryMinutesChart)
 {

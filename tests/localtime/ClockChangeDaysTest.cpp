@@ -51,7 +51,7 @@ WallTime wallOf(int64_t asUtc)
         static_cast<int>(second / 60 % 60), 0 };
 }
 
-class ClockChangeDays : public testing::TestWithParam<const char*> { };
+class ClockChangeDays : public testing::TestWithParam<const char*> {};
 
 TEST_P(ClockChangeDays, ResolveAndDayStartAgreeWithTheWallClock)
 {

@@ -27,7 +27,7 @@ const WallCase kCases[] = {
     { "half_hour_repeat", "Australia/Lord_Howe", { 2022, 4, 3, 1, 45, 0 }, 1648910700, 0, 0, 0 },
 };
 
-class LocalWallTimeTest : public testing::TestWithParam<WallCase> { };
+class LocalWallTimeTest : public testing::TestWithParam<WallCase> {};
 
 TEST_P(LocalWallTimeTest, ResolvesTheEarlierInstantOrNamesTheGap)
 {

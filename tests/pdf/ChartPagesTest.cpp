@@ -23,7 +23,7 @@ void PrintTo(const LayoutCase& c, std::ostream* out)
          << c.last.toString(Qt::ISODate).toStdString();
 }
 
-class RangeLayout : public testing::TestWithParam<LayoutCase> { };
+class RangeLayout : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(RangeLayout, CountsDaysPagesAndRows)
 {
@@ -42,22 +42,22 @@ TEST_P(RangeLayout, CountsDaysPagesAndRows)
 INSTANTIATE_TEST_SUITE_P(Ranges, RangeLayout,
     testing::Values(
         // 60 days: two full pages and one of 4 rows.
-        LayoutCase {"America/Vancouver", {2023, 1, 1}, {2023, 3, 1}, 60, 3, 4},
-        LayoutCase {"America/Vancouver", {2023, 1, 1}, {2023, 1, 28}, 28, 1, 28},
-        LayoutCase {"America/Vancouver", {2023, 1, 1}, {2023, 1, 29}, 29, 2, 1},
-        LayoutCase {"America/Vancouver", {2023, 1, 1}, {2023, 2, 25}, 56, 2, 28},
-        LayoutCase {"America/Vancouver", {2023, 1, 1}, {2023, 1, 3}, 3, 1, 3},
-        LayoutCase {"America/Vancouver", {2023, 1, 1}, {2023, 1, 1}, 1, 1, 1},
+        LayoutCase { "America/Vancouver", { 2023, 1, 1 }, { 2023, 3, 1 }, 60, 3, 4 },
+        LayoutCase { "America/Vancouver", { 2023, 1, 1 }, { 2023, 1, 28 }, 28, 1, 28 },
+        LayoutCase { "America/Vancouver", { 2023, 1, 1 }, { 2023, 1, 29 }, 29, 2, 1 },
+        LayoutCase { "America/Vancouver", { 2023, 1, 1 }, { 2023, 2, 25 }, 56, 2, 28 },
+        LayoutCase { "America/Vancouver", { 2023, 1, 1 }, { 2023, 1, 3 }, 3, 1, 3 },
+        LayoutCase { "America/Vancouver", { 2023, 1, 1 }, { 2023, 1, 1 }, 1, 1, 1 },
         // Over the spring (23 h) and autumn (25 h) days: still one day each.
-        LayoutCase {"America/Vancouver", {2023, 3, 1}, {2023, 3, 28}, 28, 1, 28},
-        LayoutCase {"America/Vancouver", {2023, 10, 20}, {2023, 11, 16}, 28, 1, 28},
-        LayoutCase {"America/Vancouver", {2023, 3, 12}, {2023, 3, 13}, 2, 1, 2},
-        LayoutCase {"America/Vancouver", {2023, 11, 5}, {2023, 11, 6}, 2, 1, 2},
-        LayoutCase {"Europe/Berlin", {2023, 3, 1}, {2023, 11, 30}, 275, 10, 23},
+        LayoutCase { "America/Vancouver", { 2023, 3, 1 }, { 2023, 3, 28 }, 28, 1, 28 },
+        LayoutCase { "America/Vancouver", { 2023, 10, 20 }, { 2023, 11, 16 }, 28, 1, 28 },
+        LayoutCase { "America/Vancouver", { 2023, 3, 12 }, { 2023, 3, 13 }, 2, 1, 2 },
+        LayoutCase { "America/Vancouver", { 2023, 11, 5 }, { 2023, 11, 6 }, 2, 1, 2 },
+        LayoutCase { "Europe/Berlin", { 2023, 3, 1 }, { 2023, 11, 30 }, 275, 10, 23 },
         // The widest range the dialog allows.
-        LayoutCase {"America/Vancouver", {2021, 6, 5}, {2027, 5, 27}, 2183, 78, 27},
+        LayoutCase { "America/Vancouver", { 2021, 6, 5 }, { 2027, 5, 27 }, 2183, 78, 27 },
         // Reversed: no pages.
-        LayoutCase {"UTC", {2023, 1, 10}, {2023, 1, 8}, -1, 0, 0}),
+        LayoutCase { "UTC", { 2023, 1, 10 }, { 2023, 1, 8 }, -1, 0, 0 }),
     [](const auto& info) { return PdfTest::RangeName(info.param.zone, info.param.first, info.param.last); });
 
 TEST(ChartPages, RowsStartAtEachLocalMidnightAcrossClockChanges)

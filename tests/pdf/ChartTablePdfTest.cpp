@@ -29,8 +29,8 @@ protected:
 
     ChartTablePdf::Options options() const
     {
-        return {home.Desktop().string(), [] { return std::string(kStamp); },
-            [](int64_t minutes) { return TideCurrent::NumberChartCanada(minutes); }};
+        return { home.Desktop().string(), [] { return std::string(kStamp); },
+            [](int64_t minutes) { return TideCurrent::NumberChartCanada(minutes); } };
     }
     std::vector<std::string> write(const QDateTime& first, const QDateTime& last)
     {
@@ -38,7 +38,7 @@ protected:
     }
     fs::path page(int k) const { return home.Desktop() / ChartTablePdf::FileName(kStamp, k); }
 
-    ScopedTimeZone zone {"America/Vancouver"};
+    ScopedTimeZone zone { "America/Vancouver" };
     PdfTest::TempHome home;
     PdfTest::PublishedTable table;
 };
@@ -63,7 +63,7 @@ TEST_F(ChartTablePdfTest, OneFilePerTwentyEightDaysNamedByStampAndPage)
     ASSERT_EQ(saved.size(), 3u);
     EXPECT_EQ(home.DesktopFiles(),
         (std::vector<std::string> {
-            "230105_141503pg1TideCurrent.pdf", "230105_141503pg2TideCurrent.pdf", "230105_141503pg3TideCurrent.pdf"}));
+            "230105_141503pg1TideCurrent.pdf", "230105_141503pg2TideCurrent.pdf", "230105_141503pg3TideCurrent.pdf" }));
     EXPECT_EQ(saved[2], page(3).string());
 }
 
@@ -79,9 +79,10 @@ TEST_F(ChartTablePdfTest, ATakenNameIsReplacedOrKeptAsAsked)
     keeping.saved = [&](const std::string& path, const std::string& taken) { told.emplace_back(path, taken); };
     const auto kept = ChartTablePdf::WritePages(Day(2023, 1, 1), Day(2023, 2, 1), keeping);
     const fs::path third = home.Desktop() / "230105_141503pg1-3TideCurrent.pdf";
-    EXPECT_EQ(kept, (std::vector<std::string> {third.string(), page(2).string()}));
-    EXPECT_EQ(told, (std::vector<std::pair<std::string, std::string>> {
-                        {third.string(), "230105_141503pg1TideCurrent.pdf"}, {page(2).string(), ""}}));
+    EXPECT_EQ(kept, (std::vector<std::string> { third.string(), page(2).string() }));
+    EXPECT_EQ(told,
+        (std::vector<std::pair<std::string, std::string>> {
+            { third.string(), "230105_141503pg1TideCurrent.pdf" }, { page(2).string(), "" } }));
     EXPECT_EQ(PdfTest::Info(third)["Pages"], "1");
     std::ifstream theirs(page(1));
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(theirs), {}), "theirs");
@@ -94,7 +95,7 @@ TEST_F(ChartTablePdfTest, ATakenNameIsReplacedOrKeptAsAsked)
 TEST_F(ChartTablePdfTest, PageSizeAndDocumentInformation)
 {
     write(Day(2023, 1, 1), Day(2023, 1, 29));
-    const char* titles[] = {"1/1/23", "1/29/23"};
+    const char* titles[] = { "1/1/23", "1/29/23" };
     for (int k = 1; k <= 2; ++k) {
         auto info = PdfTest::Info(page(k));
         EXPECT_EQ(info["Pages"], "1");
@@ -132,8 +133,8 @@ TEST_F(ChartTablePdfTest, WordsAndNumbersWhereTheReaderFindsThem)
     ASSERT_TRUE(date);
     EXPECT_EQ(date->text, "Date");
     EXPECT_NEAR(date->fontSize, 10, 0.1);
-    const std::vector<std::string> headings {"1A", "2A", "3A", "4A", "5A", "6A", "7A", "8A", "9A", "10A", "11A", "12P",
-        "1P", "2P", "3P", "4P", "5P", "6P", "7P", "8P", "9P", "10P", "11P", "12A"};
+    const std::vector<std::string> headings { "1A", "2A", "3A", "4A", "5A", "6A", "7A", "8A", "9A", "10A", "11A", "12P",
+        "1P", "2P", "3P", "4P", "5P", "6P", "7P", "8P", "9P", "10P", "11P", "12A" };
     for (int h = 1; h <= 24; ++h) {
         const std::string& heading = headings[static_cast<size_t>(h - 1)];
         const auto* word = wordAt(words, 27 * h + (heading.size() == 2 ? 116 : 113), 35);
@@ -201,7 +202,7 @@ TEST_F(ChartTablePdfTest, ReplacesAFileOfTheSameName)
     std::ofstream(page(1)) << "an older page";
     write(Day(2023, 1, 1), Day(2023, 1, 3));
     EXPECT_EQ(PdfTest::Info(page(1))["Title"], "1/1/23");
-    EXPECT_EQ(home.DesktopFiles(), std::vector<std::string> {ChartTablePdf::FileName(kStamp, 1)});
+    EXPECT_EQ(home.DesktopFiles(), std::vector<std::string> { ChartTablePdf::FileName(kStamp, 1) });
 }
 
 TEST_F(ChartTablePdfTest, NoFolderRaisesAndWritesNothing)
@@ -273,7 +274,7 @@ TEST_F(ChartTablePdfTest, AWriteFailingHalfWayKeepsTheOldFileWhole)
     std::ifstream in(page(1));
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(content, "an older page");
-    EXPECT_EQ(home.DesktopFiles(), std::vector<std::string> {ChartTablePdf::FileName(kStamp, 1)});
+    EXPECT_EQ(home.DesktopFiles(), std::vector<std::string> { ChartTablePdf::FileName(kStamp, 1) });
 }
 
 TEST_F(ChartTablePdfTest, AFailedPageEndsTheRunAndKeepsTheEarlierPages)
@@ -285,7 +286,7 @@ TEST_F(ChartTablePdfTest, AFailedPageEndsTheRunAndKeepsTheEarlierPages)
     EXPECT_TRUE(fs::is_directory(page(2)));
     EXPECT_FALSE(fs::exists(page(3)));
     EXPECT_EQ(home.DesktopFiles(),
-        (std::vector<std::string> {ChartTablePdf::FileName(kStamp, 1), ChartTablePdf::FileName(kStamp, 2)}));
+        (std::vector<std::string> { ChartTablePdf::FileName(kStamp, 1), ChartTablePdf::FileName(kStamp, 2) }));
 }
 
 } // namespace

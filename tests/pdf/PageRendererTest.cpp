@@ -60,7 +60,7 @@ void expectBandWithStripes(const RecordingCanvas& canvas, double top, Rgb band)
     EXPECT_EQ(fills[0].width, 765);
     EXPECT_EQ(fills[0].height, 20);
     EXPECT_EQ(fills[0].colour, band);
-    const double stripeX[] = {274, 436, 598, 760};
+    const double stripeX[] = { 274, 436, 598, 760 };
     for (size_t m = 0; m < 4; ++m) {
         EXPECT_EQ(fills[m + 1].x, stripeX[m]);
         EXPECT_EQ(fills[m + 1].width, 20);
@@ -105,7 +105,7 @@ void PrintTo(const HeadingCase& c, std::ostream* out)
     *out << "hour " << c.hour << " \"" << c.word << "\"";
 }
 
-class HeadingPosition : public testing::TestWithParam<HeadingCase> { };
+class HeadingPosition : public testing::TestWithParam<HeadingCase> {};
 
 TEST_P(HeadingPosition, TwoCharacterWordsStandThreePointsRight)
 {
@@ -115,9 +115,9 @@ TEST_P(HeadingPosition, TwoCharacterWordsStandThreePointsRight)
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, HeadingPosition,
-    testing::Values(HeadingCase {1, "1A", 143}, HeadingCase {9, "9A", 359}, HeadingCase {10, "10A", 383},
-        HeadingCase {11, "11A", 410}, HeadingCase {12, "12P", 437}, HeadingCase {13, "1P", 467},
-        HeadingCase {21, "9P", 683}, HeadingCase {22, "10P", 707}, HeadingCase {24, "12A", 761}),
+    testing::Values(HeadingCase { 1, "1A", 143 }, HeadingCase { 9, "9A", 359 }, HeadingCase { 10, "10A", 383 },
+        HeadingCase { 11, "11A", 410 }, HeadingCase { 12, "12P", 437 }, HeadingCase { 13, "1P", 467 },
+        HeadingCase { 21, "9P", 683 }, HeadingCase { 22, "10P", 707 }, HeadingCase { 24, "12A", 761 }),
     [](const auto& info) { return "Hour" + std::to_string(info.param.hour) + "_" + info.param.word; });
 
 struct NumberCase {
@@ -132,7 +132,7 @@ void PrintTo(const NumberCase& c, std::ostream* out)
     *out << "hour " << c.hour << ", chart " << c.chart;
 }
 
-class NumberPosition : public testing::TestWithParam<NumberCase> { };
+class NumberPosition : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberPosition, OneDigitAndMinusOneStandThreePointsRight)
 {
@@ -154,11 +154,11 @@ TEST_P(NumberPosition, OneDigitAndMinusOneStandThreePointsRight)
 }
 
 INSTANTIATE_TEST_SUITE_P(Charts, NumberPosition,
-    testing::Values(NumberCase {1, 1, 145, kDarkGrey}, NumberCase {1, 9, 145, kDarkGrey},
-        NumberCase {1, -1, 145, kDarkGrey}, NumberCase {1, 10, 142, kDarkGrey}, NumberCase {5, 43, 250, kDarkGrey},
-        NumberCase {6, 7, 280, kBlack}, NumberCase {6, 21, 277, kBlack}, NumberCase {12, -1, 442, kBlack},
-        NumberCase {18, 30, 601, kBlack}, NumberCase {23, 2, 739, kDarkGrey}, NumberCase {24, 43, 763, kBlack},
-        NumberCase {24, 5, 766, kBlack}),
+    testing::Values(NumberCase { 1, 1, 145, kDarkGrey }, NumberCase { 1, 9, 145, kDarkGrey },
+        NumberCase { 1, -1, 145, kDarkGrey }, NumberCase { 1, 10, 142, kDarkGrey },
+        NumberCase { 5, 43, 250, kDarkGrey }, NumberCase { 6, 7, 280, kBlack }, NumberCase { 6, 21, 277, kBlack },
+        NumberCase { 12, -1, 442, kBlack }, NumberCase { 18, 30, 601, kBlack }, NumberCase { 23, 2, 739, kDarkGrey },
+        NumberCase { 24, 43, 763, kBlack }, NumberCase { 24, 5, 766, kBlack }),
     [](const auto& info) {
         return "Hour" + std::to_string(info.param.hour) + "_Chart" + SignedName(info.param.chart);
     });
@@ -183,7 +183,7 @@ TEST(PageRenderer, AFullPageEndsAtTheBottomEdge)
 
 TEST(PageRenderer, CaptionAndSeparatorInGreyOverTheBands)
 {
-    for (int rows : {1, 28}) {
+    for (int rows : { 1, 28 }) {
         const RecordingCanvas canvas = draw(sheetOf(rows));
         const DrawCall* caption = textCall(canvas, "Date: Mar 7, 2022", 14);
         ASSERT_TRUE(caption);

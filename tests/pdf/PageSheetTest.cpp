@@ -12,7 +12,7 @@ using PdfTest::Day;
 class PageTexts : public testing::Test {
 protected:
     void SetUp() override { LocaleDateFormat::SetLocale("en_US"); }
-    ScopedTimeZone zone {"America/Vancouver"};
+    ScopedTimeZone zone { "America/Vancouver" };
 };
 
 TEST_F(PageTexts, LabelCaptionAndTitleInTheLocaleStyles)

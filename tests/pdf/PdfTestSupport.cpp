@@ -28,7 +28,7 @@ namespace {
 std::string readFile(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
 }
 
 std::string quoted(const fs::path& path)
@@ -38,8 +38,8 @@ std::string quoted(const fs::path& path)
 
 std::string unescape(std::string text)
 {
-    const std::array<std::pair<std::string, std::string>, 5> entities {
-        {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}}};
+    const std::array<std::pair<std::string, std::string>, 5> entities { { { "&lt;", "<" }, { "&gt;", ">" },
+        { "&quot;", "\"" }, { "&apos;", "'" }, { "&amp;", "&" } } };
     for (const auto& [entity, plain] : entities)
         for (size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + plain.size()))
             text.replace(at, entity.size(), plain);
@@ -54,7 +54,7 @@ std::pair<double, double> ascentDescent(const fs::path& pdf)
     if (!std::regex_search(bytes, ascent, std::regex(R"(/Ascent\s+(-?[0-9.]+))"))
         || !std::regex_search(bytes, descent, std::regex(R"(/Descent\s+(-?[0-9.]+))")))
         throw std::runtime_error("no font descriptor in " + pdf.string());
-    return {std::stod(ascent[1]), std::stod(descent[1])};
+    return { std::stod(ascent[1]), std::stod(descent[1]) };
 }
 
 std::shared_ptr<const Int1Dou1Array> publishedTable()
@@ -167,7 +167,7 @@ std::vector<FontRow> Fonts(const fs::path& pdf)
     for (std::string line; std::getline(lines, line);) {
         std::smatch m;
         if (std::regex_match(line, m, row))
-            fonts.push_back({m[1], m[2] == "yes"});
+            fonts.push_back({ m[1], m[2] == "yes" });
     }
     return fonts;
 }
@@ -180,7 +180,8 @@ std::vector<Word> Words(const fs::path& pdf)
         R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
     std::vector<Word> words;
     for (std::sregex_iterator it(xhtml.begin(), xhtml.end(), word), end; it != end; ++it) {
-        Word w {unescape((*it)[5]), std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])};
+        Word w { unescape((*it)[5]), std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
+            std::stod((*it)[4]) };
         // poppler's box spans ascent to descent around the baseline.
         w.fontSize = (w.yMax - w.yMin) * 1000.0 / (ascent - descent);
         w.baseline = w.yMax + descent / 1000.0 * w.fontSize;
@@ -214,7 +215,7 @@ Raster::Raster(const fs::path& pdf)
 uint32_t Raster::pixel(int px, int py) const
 {
     const size_t at = (static_cast<size_t>(py) * static_cast<size_t>(width_) + static_cast<size_t>(px)) * 3;
-    return (uint32_t {rgb_[at]} << 16) | (uint32_t {rgb_[at + 1]} << 8) | uint32_t {rgb_[at + 2]};
+    return (uint32_t { rgb_[at] } << 16) | (uint32_t { rgb_[at + 1] } << 8) | uint32_t { rgb_[at + 2] };
 }
 
 uint32_t Raster::At(double x, double y) const

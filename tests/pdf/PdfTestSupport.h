@@ -97,7 +97,7 @@ private:
 inline std::string RangeName(const char* zone, QDate first, QDate last)
 {
     return ParamName(std::string(zone) + "_" + first.toString(Qt::ISODate).toStdString() + "_to_"
-                     + last.toString(Qt::ISODate).toStdString());
+        + last.toString(Qt::ISODate).toStdString());
 }
 
 } // namespace PdfTest

@@ -53,7 +53,7 @@ public:
 private:
     DrawCall make(DrawCall::Kind kind, double x, double y, double w, double h, std::string text) const
     {
-        return {kind, x, y, w, h, std::move(text), colour_, family_, size_, pen_};
+        return { kind, x, y, w, h, std::move(text), colour_, family_, size_, pen_ };
     }
     Rgb colour_;
     std::string family_;

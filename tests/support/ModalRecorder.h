@@ -24,12 +24,12 @@ public:
     // (default Rejected) is what the show returns.
     explicit ModalRecorder(std::function<int(QDialog&)> onShow = {})
         : hook_([this, onShow](QDialog& d) {
-              d.ensurePolished();
-              dialogs.push_back({d.metaObject()->className(), d.windowTitle(), d.size(), d.pos()});
-              const int result = onShow ? onShow(d) : QDialog::Rejected;
-              d.done(result);
-              return result;
-          })
+            d.ensurePolished();
+            dialogs.push_back({ d.metaObject()->className(), d.windowTitle(), d.size(), d.pos() });
+            const int result = onShow ? onShow(d) : QDialog::Rejected;
+            d.done(result);
+            return result;
+        })
     {
     }
     std::vector<RecordedDialog> dialogs;

@@ -60,7 +60,8 @@ private:
     }
     // The C library keeps the rules it read while TZ stays the same text, so
     // switching folders under one zone name passes through another zone first.
-    template <class Change> static void reload(Change change)
+    template <class Change>
+    static void reload(Change change)
     {
         setenv("TZ", "UTC0", 1);
         tzset();

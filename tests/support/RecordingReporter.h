@@ -19,21 +19,21 @@ class RecordingReporter : public Reporter {
 public:
     void ShowLogicError(const std::string& text, const std::string& title) override
     {
-        messages.push_back({"LogicError", text, title});
+        messages.push_back({ "LogicError", text, title });
     }
     void ShowExplanation(const std::string& text, const std::string& title) override
     {
-        messages.push_back({"Explanation", text, title});
+        messages.push_back({ "Explanation", text, title });
     }
     void ShowText(const std::string& text, const std::string& title) override
     {
-        messages.push_back({"Text", text, title});
+        messages.push_back({ "Text", text, title });
     }
-    void MessageBox(const std::string& text) override { messages.push_back({"MessageBox", text, {}}); }
+    void MessageBox(const std::string& text) override { messages.push_back({ "MessageBox", text, {} }); }
     void Beep() override { ++beeps; }
     bool HandleException(const std::exception& e, const std::string& context) override
     {
-        messages.push_back({"Exception", ErrorHandling::ReportText(e, context), {}});
+        messages.push_back({ "Exception", ErrorHandling::ReportText(e, context), {} });
         return handleResult;
     }
     void DebugLog(const std::string& line) override { log.push_back(line); }
@@ -47,7 +47,10 @@ public:
 // Binds a fresh recorder for one test.
 class RecordingScope {
 public:
-    RecordingScope() : scope_(recorder) {}
+    RecordingScope()
+        : scope_(recorder)
+    {
+    }
     RecordingReporter recorder;
 
 private:

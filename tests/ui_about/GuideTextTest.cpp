@@ -1,11 +1,11 @@
 // "Reading the Charts": every example in the compiled-in guide is the
 // program's own answer, and the text's rules make the document the window shows.
+#include "GuideText.h"
 #include "AboutTexts.h"
 #include "ChartTablePdf.h"
 #include "Date_Time.h"
 #include "EmbeddedTexts.h"
 #include "GridFill.h"
-#include "GuideText.h"
 #include "LocalDays.h"
 #include "LocaleDateFormat.h"
 #include "TideCurrent.h"
@@ -123,8 +123,8 @@ TEST(ReadingTheCharts, NamesWhereTheTableEnds)
     const AboutTexts::Document guide = GuideText::FromText(READING_GUIDE, end);
     EXPECT_NE(guide.back().body.find("gives chart numbers up to " + end + ". "), std::string::npos)
         << guide.back().body;
-    EXPECT_NE(GuideText::FromText(READING_GUIDE, "").back().body.find("up to the end of its tide table."),
-        std::string::npos);
+    EXPECT_NE(
+        GuideText::FromText(READING_GUIDE, "").back().body.find("up to the end of its tide table."), std::string::npos);
     EXPECT_EQ(AboutTexts::ChartNumbersEnd(nullptr), "");
 }
 
@@ -134,8 +134,7 @@ struct RulesCase {
     AboutTexts::Document document;
 };
 
-class GuideRules : public testing::TestWithParam<RulesCase> {
-};
+class GuideRules : public testing::TestWithParam<RulesCase> {};
 
 TEST_P(GuideRules, MakeTheDocument)
 {
@@ -149,12 +148,12 @@ TEST_P(GuideRules, MakeTheDocument)
 
 INSTANTIATE_TEST_SUITE_P(GuideText, GuideRules,
     testing::Values(RulesCase { "linesJoin", "# Title\none\ntwo\n", { { "Title", "one two" } } },
-        RulesCase { "emptyLineParts", "# Title\none\n\ntwo\n\n\n# Next\nthree", { { "Title", "one" }, { "", "two" },
-                                                                               { "Next", "three" } } },
-        RulesCase { "itemsOnTheirOwnLines", "Before:\n- a\n- b\nAfter.",
-            { { "", "Before:\n\u2022 a\n\u2022 b\nAfter." } } },
-        RulesCase { "examplesShowTheirText", "at [[12:30|chart x]] it is [[22|chart y]].",
-            { { "", "at 12:30 it is 22." } } },
+        RulesCase { "emptyLineParts", "# Title\none\n\ntwo\n\n\n# Next\nthree",
+            { { "Title", "one" }, { "", "two" }, { "Next", "three" } } },
+        RulesCase {
+            "itemsOnTheirOwnLines", "Before:\n- a\n- b\nAfter.", { { "", "Before:\n\u2022 a\n\u2022 b\nAfter." } } },
+        RulesCase {
+            "examplesShowTheirText", "at [[12:30|chart x]] it is [[22|chart y]].", { { "", "at 12:30 it is 22." } } },
         RulesCase { "endOfTheTable", "up to {chart numbers end}.", { { "", "up to END." } } }),
     [](const testing::TestParamInfo<RulesCase>& info) { return std::string(info.param.name); });
 

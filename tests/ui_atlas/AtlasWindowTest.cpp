@@ -2,13 +2,13 @@
 // follows the chooser, its label names the pages, the pixels it shows are
 // poppler's own for those pages, and bad files change nothing.
 #include "AtlasFiles.h"
+#include "AtlasIndexing.h"
 #include "AtlasPageView.h"
 #include "AtlasPdf.h"
 #include "AtlasSettings.h"
-#include "AtlasIndexing.h"
 #include "ChartChanges.h"
-#include "Date_Time.h"
 #include "DateTimeChooser.h"
+#include "Date_Time.h"
 #include "ModalRecorder.h"
 #include "WindowTestSupport.h"
 #include "winAtlasChart.h"
@@ -18,11 +18,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QWheelEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <filesystem>
 #include <fstream>
@@ -219,7 +219,8 @@ private slots:
         const int chart = chartAt(chooser->Value());
         QCOMPARE(window->labChartPages->text(), pagesLabel(chart));
         checkShows(*window, AtlasFiles::Get().Images(), AtlasMaker::FirstPageOf(chart));
-        QCOMPARE(window->labAtlas->text(), QStringLiteral("scanned-atlas.pdf: 2 marked by hand, 41 derived from the marks, 0 missing"));
+        QCOMPARE(window->labAtlas->text(),
+            QStringLiteral("scanned-atlas.pdf: 2 marked by hand, 41 derived from the marks, 0 missing"));
         const auto loaded = AtlasSettings::Load();
         QVERIFY(loaded.atlas);
         QCOMPARE(loaded.atlas->marks.size(), size_t(2));

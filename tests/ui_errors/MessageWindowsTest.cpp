@@ -22,10 +22,10 @@ using Launcher = std::function<void(const std::string&, const std::string&)>;
 
 Launcher launcher(const QString& name)
 {
-    static const std::map<QString, Launcher> launchers{
-        {"ShowLogicError", GeneralMethods::ShowLogicError},
-        {"ShowExplanation", GeneralMethods::ShowExplanation},
-        {"ShowText", GeneralMethods::ShowText},
+    static const std::map<QString, Launcher> launchers {
+        { "ShowLogicError", GeneralMethods::ShowLogicError },
+        { "ShowExplanation", GeneralMethods::ShowExplanation },
+        { "ShowText", GeneralMethods::ShowText },
     };
     return launchers.at(name);
 }
@@ -39,7 +39,8 @@ std::unique_ptr<MessageWindow> make(const QString& className)
     return std::make_unique<winShowText>();
 }
 
-template <class T> T* child(QWidget& window, const char* name)
+template <class T>
+T* child(QWidget& window, const char* name)
 {
     T* found = window.findChild<T*>(QString::fromLatin1(name));
     if (!found)
@@ -311,7 +312,7 @@ void MessageWindowsTest::launcherFailureIsGuarded()
     QCOMPARE(scope.recorder.messages.size(), size_t(1));
     QCOMPARE(QString::fromStdString(scope.recorder.messages[0].kind), kind);
     QCOMPARE(QString::fromStdString(scope.recorder.messages[0].text), message);
-    QCOMPARE(scope.recorder.log, std::vector<std::string>{logLine.toStdString()});
+    QCOMPARE(scope.recorder.log, std::vector<std::string> { logLine.toStdString() });
 }
 
 void MessageWindowsTest::failedMeasurementIsReported()
@@ -328,7 +329,7 @@ void MessageWindowsTest::failedMeasurementIsReported()
     QVERIFY(scope.recorder.messages[0].text.starts_with(
         "std::runtime_error in winLogicError.BestWidth\n\nWINDOW: winLogicError\nMETHOD: BestWidth\n"));
     QCOMPARE(scope.recorder.log,
-        (std::vector<std::string>{"Exception - winLogicError.BestWidth", "Exception - winLogicError.BestWidth"}));
+        (std::vector<std::string> { "Exception - winLogicError.BestWidth", "Exception - winLogicError.BestWidth" }));
 }
 
 void MessageWindowsTest::realMeasurementOfOneLine()

@@ -38,11 +38,11 @@ void deleteClosedWindows()
 // Records message boxes with their texts.
 struct BoxRecorder {
     QStringList texts;
-    ModalRecorder recorder{[this](QDialog& d) {
+    ModalRecorder recorder { [this](QDialog& d) {
         if (auto* box = qobject_cast<QMessageBox*>(&d))
             texts << box->text();
         return int(QDialog::Accepted);
-    }};
+    } };
 };
 
 const std::string kContext = "Help.ShowHelp\n\nMODULE: Help\nMETHOD: ShowHelp";
@@ -157,7 +157,7 @@ void ReportWindowTest::failureWhileReportingFallsBack()
     BoxRecorder boxes;
     FaultPoint::ScopedFault fault("ErrorHandling.HandleException");
     QVERIFY(ErrorHandling::HandleException(std::runtime_error("x"), kContext));
-    QCOMPARE(boxes.texts, QStringList{"HandleException Error"});
+    QCOMPARE(boxes.texts, QStringList { "HandleException Error" });
     QVERIFY(openReports().isEmpty());
 }
 
@@ -191,7 +191,7 @@ void ReportWindowTest::failingReportWindowDoesNotRecurse()
     FaultPoint::ScopedFault fault("winReportError.Constructor");
     QVERIFY(ErrorHandling::HandleException(std::runtime_error("x"), kContext));
     QCOMPARE(fault.Fired(), 2);
-    QCOMPARE(boxes.texts, QStringList{"HandleException Error"});
+    QCOMPARE(boxes.texts, QStringList { "HandleException Error" });
     QVERIFY(openReports().isEmpty());
     deleteClosedWindows(); // the windows that failed are not left behind, hidden
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -210,7 +210,7 @@ void ReportWindowTest::failingReportWindowNamesItsOwnFailure()
         "std::runtime_error in winReportError.Constructor\n\nWINDOW: winReportError\nMETHOD: Constructor\n"
         "TYPE: std::runtime_error\nERROR CODE: 0\nERROR MESSAGE: Deliberate failure at winReportError.Constructor\n"
         "TYPE: std::runtime_error\nERROR CODE: 0\nERROR MESSAGE: Deliberate failure at winReportError.Constructor");
-    QCOMPARE(scope.recorder.log, std::vector<std::string>{"Exception - winReportError.Constructor"});
+    QCOMPARE(scope.recorder.log, std::vector<std::string> { "Exception - winReportError.Constructor" });
     QVERIFY(openReports().isEmpty());
 
     QVERIFY(ErrorHandling::HandleException(std::runtime_error("y"), kContext));
@@ -235,8 +235,8 @@ void ReportWindowTest::windowReporterUsesTheWindows()
     reporter().ShowText("Table", "Rows");
     QVERIFY(reporter().HandleException(std::runtime_error("z"), kContext));
     QCOMPARE(shown,
-        (QStringList{"box: Problem with FileTools CreateFolderOnDesktop", "winLogicError: Index",
-            "winExplain: Explanation", "winShowText: Rows"}));
+        (QStringList { "box: Problem with FileTools CreateFolderOnDesktop", "winLogicError: Index",
+            "winExplain: Explanation", "winShowText: Rows" }));
     QCOMPARE(openReports().size(), 1);
 }
 

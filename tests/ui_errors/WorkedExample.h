@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 inline constexpr WindowSizing::WrapHeights kWorkedHeights
-    = {340, 255, 204, 170, 153, 136, 119, 102, 102, 85, 85, 85, 68, 68};
+    = { 340, 255, 204, 170, 153, 136, 119, 102, 102, 85, 85, 85, 68, 68 };
 
 inline int64_t workedHeight(const QString&, int64_t wrapWidth)
 {
@@ -22,10 +22,10 @@ inline QRect workedArea()
 
 // Measures as the worked example does, on its screen.
 class WorkedExample {
-    SizingEnvironment::ScopedOverride override_{workedHeight, workedArea};
+    SizingEnvironment::ScopedOverride override_ { workedHeight, workedArea };
 };
 
 // Real measuring (Helvetica 14 through the font system), on the worked screen.
 class RealMeasureOnWorkedScreen {
-    SizingEnvironment::ScopedOverride override_{{}, workedArea};
+    SizingEnvironment::ScopedOverride override_ { {}, workedArea };
 };

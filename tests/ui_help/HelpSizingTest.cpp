@@ -10,7 +10,7 @@ using HelpSizing::Area;
 using HelpSizing::Size;
 using HelpSizing::WrapHeights;
 
-const Area kScreen{0, 0, 1440, 900};
+const Area kScreen { 0, 0, 1440, 900 };
 
 struct FitCase {
     const char* name;
@@ -21,15 +21,15 @@ struct FitCase {
 };
 
 const FitCase kFitCases[] = {
-    {"FirstTwoTestsHold", {400, 300, 200, 150, 120}, kScreen, 600, {640, 456}},
-    {"OnlyThirdTestHolds", {200, 190, 180, 90, 85}, kScreen, 800, {840, 324}},
-    {"OneLineStaysNarrow", {17, 17, 17, 17, 17}, kScreen, 300, {340, 200}},
-    {"LastTestWinsOverEarlier", {500, 400, 390, 380, 290}, kScreen, 1000, {1040, 564}},
-    {"DropOfExactly80IsNotEnough", {380, 300, 300, 300, 300}, kScreen, 300, {340, 636}},
-    {"CappedAtFourFifthsOfArea", {5000, 4000, 3000, 2000, 1000}, kScreen, 1000, {1040, 720}},
-    {"NarrowScreenCapsWidth", {400, 300, 200, 150, 120}, {0, 0, 700, 500}, 600, {560, 400}},
-    {"HugeHeightDoesNotOverflow", {2000000000, 2000000000, 2000000000, 2000000000, 2000000000}, kScreen, 300,
-     {340, 720}},
+    { "FirstTwoTestsHold", { 400, 300, 200, 150, 120 }, kScreen, 600, { 640, 456 } },
+    { "OnlyThirdTestHolds", { 200, 190, 180, 90, 85 }, kScreen, 800, { 840, 324 } },
+    { "OneLineStaysNarrow", { 17, 17, 17, 17, 17 }, kScreen, 300, { 340, 200 } },
+    { "LastTestWinsOverEarlier", { 500, 400, 390, 380, 290 }, kScreen, 1000, { 1040, 564 } },
+    { "DropOfExactly80IsNotEnough", { 380, 300, 300, 300, 300 }, kScreen, 300, { 340, 636 } },
+    { "CappedAtFourFifthsOfArea", { 5000, 4000, 3000, 2000, 1000 }, kScreen, 1000, { 1040, 720 } },
+    { "NarrowScreenCapsWidth", { 400, 300, 200, 150, 120 }, { 0, 0, 700, 500 }, 600, { 560, 400 } },
+    { "HugeHeightDoesNotOverflow", { 2000000000, 2000000000, 2000000000, 2000000000, 2000000000 }, kScreen, 300,
+        { 340, 720 } },
 };
 
 class FitToTextTest : public ::testing::TestWithParam<FitCase> {};
@@ -41,7 +41,7 @@ TEST_P(FitToTextTest, ChoosesWrapWidthAndSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, FitToTextTest, ::testing::ValuesIn(kFitCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct PlaceCase {
     const char* name;
@@ -59,12 +59,12 @@ TEST_P(PlaceTest, TopRightOfTheAvailableArea)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, PlaceTest,
-                         ::testing::Values(PlaceCase{"ShippedEntry", kScreen, 450, 22, 1440 - 454},
-                                           PlaceCase{"FittedText", kScreen, 640, 22, 796},
-                                           PlaceCase{"BelowAPanel", {0, 27, 1280, 773}, 340, 49, 936},
-                                           PlaceCase{"RightOfALeftPanel", {64, 27, 1216, 773}, 340, 49, 936},
-                                           PlaceCase{"RightOfAnotherMonitor", {1920, 0, 1440, 900}, 450, 22, 2906}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(PlaceCase { "ShippedEntry", kScreen, 450, 22, 1440 - 454 },
+        PlaceCase { "FittedText", kScreen, 640, 22, 796 },
+        PlaceCase { "BelowAPanel", { 0, 27, 1280, 773 }, 340, 49, 936 },
+        PlaceCase { "RightOfALeftPanel", { 64, 27, 1216, 773 }, 340, 49, 936 },
+        PlaceCase { "RightOfAnotherMonitor", { 1920, 0, 1440, 900 }, 450, 22, 2906 }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SizeNoteTest, NamesWidthHeightAndTitle)
 {

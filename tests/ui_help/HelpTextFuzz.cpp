@@ -94,8 +94,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     // Desktop copies go to a home of our own, never the user's; in memory
     // when possible, since every copy is synced to disk.
-    const std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+    const std::filesystem::path base
+        = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
     std::string pattern = (base / "korvale-help-fuzz-XXXXXX").string();
     home = mkdtemp(pattern.data());
     setenv("HOME", home.c_str(), 1);

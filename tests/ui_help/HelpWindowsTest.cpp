@@ -38,7 +38,7 @@ QRect available()
 
 QPoint topRightFor(int width)
 {
-    return {available().left() + available().width() - width - 4, available().top() + 22};
+    return { available().left() + available().width() - width - 4, available().top() + 22 };
 }
 
 // What the window under test holds in its content control.
@@ -142,8 +142,8 @@ private slots:
             QScrollBar* bar = content->verticalScrollBar();
             const int top = bar->value();
             const QPoint middle = content->viewport()->rect().center();
-            QWheelEvent wheel(middle, content->viewport()->mapToGlobal(middle), QPoint(), QPoint(0, -120),
-                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent wheel(middle, content->viewport()->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(content->viewport(), &wheel);
             scrolledBy = bar->value() - top;
             return int(QDialog::Accepted);
@@ -208,20 +208,18 @@ private slots:
         QTest::addColumn<QSize>("asked");
         QTest::addColumn<QRect>("geometry");
         const QRect screen(0, 0, 1440, 900);
-        const QList<int> wraps{400, 300, 200, 150, 120};
+        const QList<int> wraps { 400, 300, 200, 150, 120 };
         QTest::newRow("shipped entry") << wraps << screen << QSize(450, 520) << QRect(986, 22, 450, 520);
         QTest::newRow("first two tests hold") << wraps << screen << QSize(0, 0) << QRect(796, 22, 640, 456);
         QTest::newRow("only third test holds")
-            << QList<int>{200, 190, 180, 90, 85} << screen << QSize(0, 0) << QRect(596, 22, 840, 324);
+            << QList<int> { 200, 190, 180, 90, 85 } << screen << QSize(0, 0) << QRect(596, 22, 840, 324);
         QTest::newRow("width without height") << wraps << screen << QSize(450, 0) << QRect(796, 22, 640, 456);
-        QTest::newRow("below a panel") << wraps << QRect(0, 27, 1280, 773) << QSize(0, 0)
-                                       << QRect(636, 49, 640, 456);
-        QTest::newRow("small screen caps") << wraps << QRect(0, 0, 700, 500) << QSize(0, 0)
-                                           << QRect(136, 22, 560, 400);
-        QTest::newRow("right of a left panel") << wraps << QRect(64, 27, 1216, 773) << QSize(0, 0)
-                                               << QRect(636, 49, 640, 456);
-        QTest::newRow("right of another monitor") << wraps << QRect(1920, 0, 1440, 900) << QSize(450, 520)
-                                                  << QRect(2906, 22, 450, 520);
+        QTest::newRow("below a panel") << wraps << QRect(0, 27, 1280, 773) << QSize(0, 0) << QRect(636, 49, 640, 456);
+        QTest::newRow("small screen caps") << wraps << QRect(0, 0, 700, 500) << QSize(0, 0) << QRect(136, 22, 560, 400);
+        QTest::newRow("right of a left panel")
+            << wraps << QRect(64, 27, 1216, 773) << QSize(0, 0) << QRect(636, 49, 640, 456);
+        QTest::newRow("right of another monitor")
+            << wraps << QRect(1920, 0, 1440, 900) << QSize(450, 520) << QRect(2906, 22, 450, 520);
     }
     void htmlWindowSizesAndPlaces()
     {
@@ -231,16 +229,16 @@ private slots:
         QFETCH(QRect, geometry);
         SizingEnvironment::ScopedOverride environment(
             [&](const QString&, std::int64_t wrapWidth) {
-                const int index = int(std::find(std::begin(HelpSizing::kWrapWidths), std::end(HelpSizing::kWrapWidths),
-                                                int(wrapWidth))
-                                      - std::begin(HelpSizing::kWrapWidths));
+                const int index = int(
+                    std::find(std::begin(HelpSizing::kWrapWidths), std::end(HelpSizing::kWrapWidths), int(wrapWidth))
+                    - std::begin(HelpSizing::kWrapWidths));
                 return std::int64_t(heights.at(index));
             },
             [&] { return area; });
         ModalRecorder modal;
         winHelpHTML w;
-        w.PrepareAndShowWindowHTML(QStringLiteral("<p>Some text</p>"), QStringLiteral("T"), asked.width(),
-                                   asked.height());
+        w.PrepareAndShowWindowHTML(
+            QStringLiteral("<p>Some text</p>"), QStringLiteral("T"), asked.width(), asked.height());
         QCOMPARE(modal.dialogs.size(), size_t(1));
         QCOMPARE(QRect(modal.dialogs.front().position, modal.dialogs.front().size), geometry);
     }
@@ -336,7 +334,7 @@ private slots:
         RecordingScope recording;
         ModalRecorder modal;
         winHelpHTML w(QStringLiteral("Guide"), QStringLiteral("<p>A short guide.</p>"));
-        QCOMPARE(recording.recorder.messages, (std::vector<RecordedMessage>{{"MessageBox", kNotCalled, {}}}));
+        QCOMPARE(recording.recorder.messages, (std::vector<RecordedMessage> { { "MessageBox", kNotCalled, {} } }));
         QCOMPARE(modal.dialogs.size(), size_t(1));
         QCOMPARE(modal.dialogs.front().title, QStringLiteral("HELP: Guide"));
         QCOMPARE(modal.dialogs.front().size.width(), 340);
@@ -366,15 +364,15 @@ private slots:
         QFETCH(QString, message);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
-        for (int bytes : {500000, 500001})
+        for (int bytes : { 500000, 500001 })
             writeHtmlOfSize(dir.filePath(QString::number(bytes) + ".html"), bytes);
 
         RecordingScope recording;
         ModalRecorder modal;
         winHelpHTML w(QStringLiteral("Guide"), QFileInfo(dir.filePath(file)));
-        std::vector<RecordedMessage> expected{{"MessageBox", kNotCalled, {}}};
+        std::vector<RecordedMessage> expected { { "MessageBox", kNotCalled, {} } };
         if (!message.isEmpty())
-            expected.push_back({"MessageBox", message.toStdString(), {}});
+            expected.push_back({ "MessageBox", message.toStdString(), {} });
         QCOMPARE(recording.recorder.messages, expected);
         QCOMPARE(w.built, shown);
         QCOMPARE(modal.dialogs.size(), size_t(shown ? 1 : 0));

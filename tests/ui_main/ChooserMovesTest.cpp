@@ -42,7 +42,8 @@ constexpr int hm(int h, int mi)
 }
 
 // Readable case names: letters and digits only.
-template <class Case> std::string nameOf(const testing::TestParamInfo<Case>& info)
+template <class Case>
+std::string nameOf(const testing::TestParamInfo<Case>& info)
 {
     std::string name;
     for (const char c : std::string(info.param.name))
@@ -63,7 +64,7 @@ void PrintTo(const InstantsCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class ClockTimeInstants : public testing::TestWithParam<InstantsCase> { };
+class ClockTimeInstants : public testing::TestWithParam<InstantsCase> {};
 
 TEST_P(ClockTimeInstants, NoneOneOrTwo)
 {
@@ -121,7 +122,7 @@ void PrintTo(const MoveCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class Moves : public testing::TestWithParam<MoveCase> { };
+class Moves : public testing::TestWithParam<MoveCase> {};
 
 // Clock moves give a real instant; date changes keep the clock time and its occurrence.
 TEST_P(Moves, GiveARealInstant)

@@ -2,8 +2,7 @@
 #include "LocalDays.h"
 #include "MainLogicSupport.h"
 
-namespace
-{
+namespace {
 
 using ChooserTextsTest = VancouverTest;
 

@@ -13,8 +13,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace
-{
+namespace {
 
 QDateTime local(int y, int mo, int d, int h = 0, int mi = 0)
 {
@@ -45,8 +44,7 @@ void drag(ClockFace& face, QPoint from, QPoint to)
 
 } // namespace
 
-class ChooserWidgetsTest : public QObject
-{
+class ChooserWidgetsTest : public QObject {
     Q_OBJECT
 
 private:

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 using namespace ClockFaceMath;
 
@@ -30,9 +29,7 @@ struct GrabCase {
     Hand hand;
 };
 
-class Grabbing : public testing::TestWithParam<GrabCase>
-{
-};
+class Grabbing : public testing::TestWithParam<GrabCase> {};
 
 TEST_P(Grabbing, TakesTheHandNearestThePress)
 {
@@ -58,9 +55,7 @@ struct DragCase {
     int to;
 };
 
-class MinuteDrag : public testing::TestWithParam<DragCase>
-{
-};
+class MinuteDrag : public testing::TestWithParam<DragCase> {};
 
 TEST_P(MinuteDrag, SetsTheNearestMinuteAndCarriesTheHour)
 {
@@ -77,9 +72,7 @@ INSTANTIATE_TEST_SUITE_P(ClockFaceMath, MinuteDrag,
         DragCase { "BackBeforeMidnight", at(0, 1), 354.0, at(23, 59) }),
     [](const auto& info) { return std::string(info.param.name); });
 
-class HourDrag : public testing::TestWithParam<DragCase>
-{
-};
+class HourDrag : public testing::TestWithParam<DragCase> {};
 
 TEST_P(HourDrag, SetsTheHourPointedIntoAndKeepsTheMinutes)
 {

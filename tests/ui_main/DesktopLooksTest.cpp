@@ -31,8 +31,7 @@
 
 using namespace LooksMeasure;
 
-namespace
-{
+namespace {
 
 // A dark theme as GNOME's Adwaita dark or KDE's Breeze dark set it.
 QPalette darkPalette()
@@ -81,8 +80,8 @@ void checkContrast(QWidget& window, const std::vector<Sample>& samples)
     const QImage image = window.grab().toImage();
     for (const Sample& s : samples) {
         const Contrast c = TextContrast(image, s.area);
-        qInfo("contrast %s: %.2f:1 (#%06x on #%06x)", qPrintable(s.name), c.ratio, c.ink & 0xFFFFFF,
-            c.ground & 0xFFFFFF);
+        qInfo(
+            "contrast %s: %.2f:1 (#%06x on #%06x)", qPrintable(s.name), c.ratio, c.ink & 0xFFFFFF, c.ground & 0xFFFFFF);
         expect(c.ratio >= 4.5, QStringLiteral("%1 at %2:1").arg(s.name).arg(c.ratio, 0, 'f', 2));
     }
 }
@@ -111,7 +110,10 @@ void checkCalendarDays(const QString& what, QCalendarWidget* calendar)
             const QFont font = index.data(Qt::FontRole).value<QFont>().resolve(days->font());
             const Fit fit = CellFit(days, index, font);
             expect(fit.fits(),
-                QStringLiteral("%1 day %2: %3 px in %4 px").arg(what, index.data().toString()).arg(fit.text).arg(fit.room));
+                QStringLiteral("%1 day %2: %3 px in %4 px")
+                    .arg(what, index.data().toString())
+                    .arg(fit.text)
+                    .arg(fit.room));
             if (fit.room - fit.text < worst) {
                 worst = fit.room - fit.text;
                 worstFit = fit;
@@ -126,7 +128,10 @@ void checkLabel(const QString& what, const QLabel* label)
     qInfo("fit %s %s \"%s\": %.1f px in %.1f px (%.2f pt drawn)", qPrintable(what), qPrintable(label->objectName()),
         qPrintable(label->text()), fit.text, fit.room, DrawnFont(label).pointSizeF());
     expect(fit.fits(),
-        QStringLiteral("%1 %2 \"%3\": %4 px in %5 px").arg(what, label->objectName(), label->text()).arg(fit.text).arg(fit.room));
+        QStringLiteral("%1 %2 \"%3\": %4 px in %5 px")
+            .arg(what, label->objectName(), label->text())
+            .arg(fit.text)
+            .arg(fit.room));
 }
 
 // The grid's day and hour cells in the font the delegate draws them in.
@@ -153,7 +158,8 @@ void checkGridCells(const QString& what, ChartGridView* grid)
     for (int column : { 1, 12, 24 }) {
         const QString text = grid->model()->headerData(column, Qt::Horizontal).toString();
         const QFont drawn = chartHeader ? chartHeader->LabelFont(column) : header->font();
-        const Fit fit { QFontMetricsF(drawn).horizontalAdvance(text), double(header->sectionSize(column) - 2 * margin) };
+        const Fit fit { QFontMetricsF(drawn).horizontalAdvance(text),
+            double(header->sectionSize(column) - 2 * margin) };
         qInfo("fit %s heading %d \"%s\": %.1f px in %.1f px", qPrintable(what), column, qPrintable(text), fit.text,
             fit.room);
         expect(fit.fits(), QStringLiteral("%1 heading %2").arg(what).arg(column));
@@ -162,8 +168,7 @@ void checkGridCells(const QString& what, ChartGridView* grid)
 
 } // namespace
 
-class DesktopLooksTest : public QObject
-{
+class DesktopLooksTest : public QObject {
     Q_OBJECT
 
 private:
@@ -183,10 +188,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        defaultFont = QApplication::font();
-    }
+    void initTestCase() { defaultFont = QApplication::font(); }
     void init()
     {
         shortfalls.clear();
@@ -221,14 +223,14 @@ private slots:
                     QRect(header->sectionViewportPosition(column) + 1, 1, header->sectionSize(column) - 2,
                         header->height() - 2)) });
         // The buttons are the theme's own drawing, text and all.
-        for (QWidget* label : std::initializer_list<QWidget*> { w->labChart, w->labSelectedDateTime, w->labDateNow,
-                 w->labDateFromCalendar })
+        for (QWidget* label : std::initializer_list<QWidget*> {
+                 w->labChart, w->labSelectedDateTime, w->labDateNow, w->labDateFromCalendar })
             samples.push_back(widgetSample(label, w.get()));
         QCalendarWidget* calendar = w->dtpShow;
         auto* days = calendar->findChild<QTableView*>();
         for (int column = 0; column < 7; ++column)
-            samples.push_back(cellSample(QStringLiteral("calendar day column %1").arg(column), days,
-                days->model()->index(3, column), w.get()));
+            samples.push_back(cellSample(
+                QStringLiteral("calendar day column %1").arg(column), days, days->model()->index(3, column), w.get()));
         checkContrast(*w, samples);
     }
 
@@ -246,8 +248,8 @@ private slots:
             samples.push_back(widgetSample(control, &dialog));
         auto* days = dialog.dtpFirst->findChild<QTableView*>();
         for (int column = 0; column < 7; ++column)
-            samples.push_back(cellSample(QStringLiteral("first day column %1").arg(column), days,
-                days->model()->index(3, column), &dialog));
+            samples.push_back(cellSample(
+                QStringLiteral("first day column %1").arg(column), days, days->model()->index(3, column), &dialog));
         checkContrast(dialog, samples);
     }
 
@@ -258,7 +260,8 @@ private slots:
         auto* report = new winReportError(QStringLiteral("ERROR MESSAGE: the chart for 28 Dec 2026"));
         QCoreApplication::processEvents();
         auto* message = report->findChild<QLabel*>(QStringLiteral("labMessage"));
-        checkContrast(*report, { { QStringLiteral("report labMessage"), RectIn(message, report, QRect(0, 0, 300, 20)) } });
+        checkContrast(
+            *report, { { QStringLiteral("report labMessage"), RectIn(message, report, QRect(0, 0, 300, 20)) } });
         report->close();
 
         winShowText text;
@@ -266,7 +269,8 @@ private slots:
         text.show();
         QCoreApplication::processEvents();
         auto* area = text.findChild<QPlainTextEdit*>();
-        checkContrast(text, { { QStringLiteral("message text"), RectIn(area->viewport(), &text, QRect(0, 0, 150, 20)) } });
+        checkContrast(
+            text, { { QStringLiteral("message text"), RectIn(area->viewport(), &text, QRect(0, 0, 150, 20)) } });
     }
 
     void largerFontsFit_data()

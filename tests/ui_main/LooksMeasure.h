@@ -15,8 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace LooksMeasure
-{
+namespace LooksMeasure {
 
 inline double luminance(QRgb c)
 {

@@ -23,8 +23,7 @@ inline int64_t utcMinutes(int y, unsigned mo, unsigned d, int h, int mi = 0)
     return Date_Time::rjMinSince2000_FromDT(sys_seconds(date) + hours(h) + minutes(mi));
 }
 
-class VancouverTest : public testing::Test
-{
+class VancouverTest : public testing::Test {
 protected:
     void SetUp() override
     {

@@ -7,8 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-class RecordingSurface : public DrawingSurface
-{
+class RecordingSurface : public DrawingSurface {
 public:
     RecordingSurface(double width, double height)
         : width_(width)

@@ -18,8 +18,7 @@
 #include <ctime>
 #include <memory>
 
-class WindowTestEnvironment
-{
+class WindowTestEnvironment {
 public:
     WindowTestEnvironment()
     {

@@ -12,9 +12,9 @@
 #include "Help.h"
 #include "LocalDays.h"
 #include "ModalRecorder.h"
-#include "TableDays.h"
 #include "RecordingSurface.h"
 #include "RoundHelpButton.h"
+#include "TableDays.h"
 #include "WindowTestSupport.h"
 #include "winDateRange.h"
 
@@ -24,16 +24,15 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolTip>
 
 #include <filesystem>
 
-namespace
-{
+namespace {
 
 QDateTime local(int y, int mo, int d, int h = 0, int mi = 0)
 {
@@ -52,8 +51,7 @@ QString ownerName(QWidget* w, const winMain& window)
 
 } // namespace
 
-class WinMainTest : public QObject
-{
+class WinMainTest : public QObject {
     Q_OBJECT
 
 private:
@@ -432,7 +430,8 @@ private slots:
         QHeaderView* header = w.lbCurrentChart->horizontalHeader();
         QCOMPARE(header->model()->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString(), tip);
         // As the mouse resting on the heading asks for it.
-        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+        const QPoint at(
+            header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
         QHelpEvent event(QEvent::ToolTip, at, header->viewport()->mapToGlobal(at));
         QApplication::sendEvent(header->viewport(), &event);
         QTRY_COMPARE(QToolTip::text(), tip);

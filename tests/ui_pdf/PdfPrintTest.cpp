@@ -1,11 +1,11 @@
 #include "PdfPrint.h"
-#include "PickRange.h"
 #include "ChartTablePdf.h"
 #include "Clock.h"
 #include "FakePrintHost.h"
 #include "LocaleDateFormat.h"
 #include "ModalRecorder.h"
 #include "PdfTestSupport.h"
+#include "PickRange.h"
 #include "RecordingReporter.h"
 #include "winDateRange.h"
 
@@ -89,10 +89,10 @@ private slots:
         QTest::addColumn<QDate>("first");
         QTest::addColumn<QDate>("last");
         QTest::addColumn<QStringList>("titles");
-        QTest::addRow("28 days") << QDate(2023, 1, 1) << QDate(2023, 1, 28) << QStringList {"1/1/23"};
-        QTest::addRow("29 days") << QDate(2023, 1, 1) << QDate(2023, 1, 29) << QStringList {"1/1/23", "1/29/23"};
+        QTest::addRow("28 days") << QDate(2023, 1, 1) << QDate(2023, 1, 28) << QStringList { "1/1/23" };
+        QTest::addRow("29 days") << QDate(2023, 1, 1) << QDate(2023, 1, 29) << QStringList { "1/1/23", "1/29/23" };
         QTest::addRow("60 days") << QDate(2023, 1, 1) << QDate(2023, 3, 1)
-                                 << QStringList {"1/1/23", "1/29/23", "2/26/23"};
+                                 << QStringList { "1/1/23", "1/29/23", "2/26/23" };
     }
     void writesOnePageFileForEveryTwentyEightDays()
     {
@@ -105,7 +105,7 @@ private slots:
         PdfPrint::pbPrint_Action(host_);
 
         // The grid moved to the first day before any page was written, and stays there.
-        QCOMPARE(host_.refreshes, std::vector<QDateTime> {first.startOfDay()});
+        QCOMPARE(host_.refreshes, std::vector<QDateTime> { first.startOfDay() });
         QCOMPARE(filesAtRefresh, size_t(0));
         QCOMPARE(host_.firstDateTime, first.startOfDay());
 
@@ -122,7 +122,7 @@ private slots:
     {
         int readings = 0;
         Clock::SetSource([&] { return kSaveTime + std::chrono::seconds(readings++); });
-        ModalRecorder recorder(PickRange({2023, 1, 1}, {2023, 3, 1}));
+        ModalRecorder recorder(PickRange({ 2023, 1, 1 }, { 2023, 3, 1 }));
         PdfPrint::pbPrint_Action(host_);
         Clock::SetSource([] { return kSaveTime; });
 
@@ -131,13 +131,12 @@ private slots:
         std::vector<std::string> stamps;
         for (int k = 1; k <= 3; ++k) {
             const std::string suffix = ChartTablePdf::FileName("", k);
-            const auto file = std::find_if(files.begin(), files.end(), [&](const std::string& f) {
-                return f.size() > suffix.size() && f.ends_with(suffix);
-            });
+            const auto file = std::find_if(files.begin(), files.end(),
+                [&](const std::string& f) { return f.size() > suffix.size() && f.ends_with(suffix); });
             QVERIFY2(file != files.end(), suffix.c_str());
             stamps.push_back(file->substr(0, file->size() - suffix.size()));
             QVERIFY2(QString::fromStdString(stamps.back()).contains(QRegularExpression("^230105_1415\\d\\d$")),
-                     stamps.back().c_str());
+                stamps.back().c_str());
         }
         const std::string all = stamps[0] + " " + stamps[1] + " " + stamps[2];
         QVERIFY2(stamps[0] < stamps[1] && stamps[1] < stamps[2], all.c_str());
@@ -145,21 +144,21 @@ private slots:
 
     void theLastPageHoldsTheRemainingRows()
     {
-        ModalRecorder recorder(PickRange({2023, 1, 1}, {2023, 1, 29}));
+        ModalRecorder recorder(PickRange({ 2023, 1, 1 }, { 2023, 1, 29 }));
         PdfPrint::pbPrint_Action(host_);
         const auto words = PdfTest::Words(page(2));
         std::vector<std::string> labels;
         for (const auto& word : words)
             if (word.xMin >= 16.5 && word.xMin <= 17.5)
                 labels.push_back(word.text + "@" + std::to_string(int(word.baseline + 0.5)));
-        QCOMPARE(labels, std::vector<std::string> {"Jan@55"});
+        QCOMPARE(labels, std::vector<std::string> { "Jan@55" });
     }
 
     void aFailedPageGoesToTheCentralReportAndKeepsEarlierPages()
     {
         RecordingScope recording;
         fs::create_directory(page(2));
-        ModalRecorder recorder(PickRange({2023, 1, 1}, {2023, 3, 1}));
+        ModalRecorder recorder(PickRange({ 2023, 1, 1 }, { 2023, 3, 1 }));
         PdfPrint::pbPrint_Action(host_);
 
         QVERIFY(fs::is_regular_file(page(1)));
@@ -173,14 +172,14 @@ private slots:
                 != std::string::npos,
             report.c_str());
         QVERIFY2(report.find("ERROR MESSAGE: Cannot save " + page(2).string()) != std::string::npos, report.c_str());
-        QCOMPARE(recording.recorder.log, std::vector<std::string> {"Exception - winMain.pbPrint.Action"});
+        QCOMPARE(recording.recorder.log, std::vector<std::string> { "Exception - winMain.pbPrint.Action" });
     }
 
     void aMissingDesktopFolderIsMade()
     {
         RecordingScope recording;
         fs::remove(home_->Desktop());
-        ModalRecorder recorder(PickRange({2023, 1, 1}, {2023, 1, 5}));
+        ModalRecorder recorder(PickRange({ 2023, 1, 1 }, { 2023, 1, 5 }));
         PdfPrint::pbPrint_Action(host_);
         QCOMPARE(recording.recorder.messages.size(), size_t(0));
         QCOMPARE(home_->DesktopFiles().size(), size_t(1));
@@ -193,7 +192,7 @@ private slots:
         const fs::path blocked = home_->Root() / "blocked";
         std::ofstream(blocked) << "x";
         setenv("HOME", blocked.c_str(), 1);
-        ModalRecorder recorder(PickRange({2023, 1, 1}, {2023, 1, 5}));
+        ModalRecorder recorder(PickRange({ 2023, 1, 1 }, { 2023, 1, 5 }));
         PdfPrint::pbPrint_Action(host_);
         setenv("HOME", home_->Root().c_str(), 1);
         QCOMPARE(recording.recorder.messages.size(), size_t(1));
@@ -227,7 +226,7 @@ private slots:
     void replacesAPageOfTheSameName()
     {
         std::ofstream(page(1)) << "an older page";
-        ModalRecorder recorder(PickRange({2023, 1, 1}, {2023, 1, 5}));
+        ModalRecorder recorder(PickRange({ 2023, 1, 1 }, { 2023, 1, 5 }));
         PdfPrint::pbPrint_Action(host_);
         QCOMPARE(QString::fromStdString(PdfTest::Info(page(1))["Title"]), QString("1/1/23"));
         QCOMPARE(home_->DesktopFiles().size(), size_t(1));

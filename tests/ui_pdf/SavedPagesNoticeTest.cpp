@@ -1,15 +1,15 @@
 // The word after "Print PDF": a real print into a temporary Desktop, and the
 // notification it sends, received by a stand-in notification service on a
 // session bus of the test's own.
+#include "SavedPagesNotice.h"
 #include "ChartTablePdf.h"
 #include "FakePrintHost.h"
 #include "ModalRecorder.h"
 #include "PdfPrint.h"
-#include "PickRange.h"
 #include "PdfTestSupport.h"
+#include "PickRange.h"
 #include "PrivateSessionBus.h"
 #include "RecordingReporter.h"
-#include "SavedPagesNotice.h"
 #include "StandInNotifications.h"
 #include "winDateRange.h"
 
@@ -167,8 +167,8 @@ private slots:
         service_->Press(id, "open");
         QTRY_COMPARE(opened.urls.size(), 1);
         QCOMPARE(opened.urls[0], QUrl::fromLocalFile(QString::fromStdString(desktop.string())));
-        QCOMPARE(fs::directory_iterator(desktop)->path().filename().string().substr(13),
-            ChartTablePdf::FileName("", 1));
+        QCOMPARE(
+            fs::directory_iterator(desktop)->path().filename().string().substr(13), ChartTablePdf::FileName("", 1));
     }
 
     // Picking the notification itself opens the folder too; once it is
@@ -187,7 +187,8 @@ private slots:
         QTRY_COMPARE(opened.urls.size(), 1);
         service_->Press(secondId, "default");
         QTRY_COMPARE(opened.urls.size(), 2);
-        QCOMPARE(opened.urls, (QList<QUrl> { 2, QUrl::fromLocalFile(QString::fromStdString(home_->Desktop().string())) }));
+        QCOMPARE(
+            opened.urls, (QList<QUrl> { 2, QUrl::fromLocalFile(QString::fromStdString(home_->Desktop().string())) }));
     }
 
     // No notification service: the pages are saved and nothing else happens;

@@ -26,7 +26,7 @@ private:
     FakePrintHost host_;
 
     // A dialog on the range 2023-01-10 .. 2023-02-06 (the grid's four weeks).
-    std::unique_ptr<winDateRange> openDialog(QDate first = {2023, 1, 10}, QDate last = {2023, 2, 6})
+    std::unique_ptr<winDateRange> openDialog(QDate first = { 2023, 1, 10 }, QDate last = { 2023, 2, 6 })
     {
         host_ = FakePrintHost();
         host_.dateFirstRange = first.startOfDay();
@@ -66,9 +66,10 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QRect, frame);
         auto dialog = openDialog();
-        const std::map<QString, QWidget*> controls {{"labFirst", dialog->labFirst}, {"labLast", dialog->labLast},
-            {"dtpFirst", dialog->dtpFirst}, {"dtpLast", dialog->dtpLast}, {"labExplainRange", dialog->labExplainRange},
-            {"pbCancel", dialog->pbCancel}, {"pbOK", dialog->pbOK}};
+        const std::map<QString, QWidget*> controls { { "labFirst", dialog->labFirst }, { "labLast", dialog->labLast },
+            { "dtpFirst", dialog->dtpFirst }, { "dtpLast", dialog->dtpLast },
+            { "labExplainRange", dialog->labExplainRange }, { "pbCancel", dialog->pbCancel },
+            { "pbOK", dialog->pbOK } };
         QCOMPARE(controls.at(control)->geometry(), frame);
     }
 
@@ -88,7 +89,7 @@ private slots:
         QCOMPARE(dialog->labLast->toolTip(), QString("Last date included on PDF"));
         QCOMPARE(dialog->labExplainRange->text(),
             QString("Specify the first and last dates that you want the PDF to include."));
-        for (QLabel* label : {dialog->labFirst, dialog->labLast, dialog->labExplainRange})
+        for (QLabel* label : { dialog->labFirst, dialog->labLast, dialog->labExplainRange })
             QCOMPARE(label->alignment(), Qt::AlignCenter);
         QCOMPARE(dialog->labFirst->palette().color(QPalette::WindowText), QColor(Qt::black));
         QCOMPARE(dialog->labExplainRange->palette().color(QPalette::WindowText), QColor(0x93, 0x51, 0x00));
@@ -185,8 +186,8 @@ private slots:
 
     void lastOnTheEarliestDayWhenTheFirstIsThere()
     {
-        auto dialog = openDialog({2021, 6, 5}, {2021, 6, 20});
-        dialog->dtpLast->setSelectedDate({2021, 6, 6});
+        auto dialog = openDialog({ 2021, 6, 5 }, { 2021, 6, 20 });
+        dialog->dtpLast->setSelectedDate({ 2021, 6, 6 });
         QCOMPARE(dialog->FirstDay(), Day(2021, 6, 5));
         QCOMPARE(dialog->LastDay(), Day(2021, 6, 7));
         QCOMPARE(dialog->labLast->text(), QString("Jun 7, 2021"));
@@ -196,8 +197,8 @@ private slots:
     {
         auto dialog = openDialog();
         host_.didCancelPDF = true;
-        dialog->dtpFirst->setSelectedDate({2023, 3, 12});
-        dialog->dtpLast->setSelectedDate({2023, 4, 2});
+        dialog->dtpFirst->setSelectedDate({ 2023, 3, 12 });
+        dialog->dtpLast->setSelectedDate({ 2023, 4, 2 });
         dialog->pbOK->click();
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QCOMPARE(host_.dateFirstRange, Day(2023, 3, 12));
@@ -218,7 +219,7 @@ private slots:
     void cancelKeepsTheRange()
     {
         auto dialog = openDialog();
-        dialog->dtpFirst->setSelectedDate({2023, 3, 12});
+        dialog->dtpFirst->setSelectedDate({ 2023, 3, 12 });
         dialog->pbCancel->click();
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         QVERIFY(host_.didCancelPDF);
@@ -258,7 +259,7 @@ private slots:
         QFETCH(bool, accepted);
         auto dialog = openDialog();
         host_.didCancelPDF = accepted;
-        dialog->dtpFirst->setSelectedDate({2023, 1, 15});
+        dialog->dtpFirst->setSelectedDate({ 2023, 1, 15 });
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         QWidget* target = focus == "pbCancel" ? static_cast<QWidget*>(dialog->pbCancel)
@@ -279,7 +280,7 @@ private slots:
         auto dialog = openDialog();
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-        for (QCalendarWidget* picker : {dialog->dtpFirst, dialog->dtpLast}) {
+        for (QCalendarWidget* picker : { dialog->dtpFirst, dialog->dtpLast }) {
             auto* days = picker->findChild<QTableView*>();
             QVERIFY(days);
             const int lastColumn = days->model()->columnCount() - 1;
@@ -304,7 +305,7 @@ private slots:
         TideCurrent::UseTable(table);
         QCOMPARE(recording.recorder.log,
             (std::vector<std::string> {
-                "Exception - winDateRange.dtpFirst.Open", "Exception - winDateRange.dtpLast.Open"}));
+                "Exception - winDateRange.dtpFirst.Open", "Exception - winDateRange.dtpLast.Open" }));
         QVERIFY(recording.recorder.messages.at(0).text.find(
                     "winDateRange.dtpFirst.Open\n\nWINDOW: winDateRange\nCONTROL: dtpFirst\nEVENT: Open")
             != std::string::npos);

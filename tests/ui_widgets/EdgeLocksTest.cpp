@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 using namespace EdgeLocks;
 
@@ -13,9 +12,7 @@ struct LockCase {
     QRect placed; // the design rectangle 100, 200, 50 x 20 in a parent grown from 1000 x 520 to 1100 x 750
 };
 
-class Locks : public testing::TestWithParam<LockCase>
-{
-};
+class Locks : public testing::TestWithParam<LockCase> {};
 
 TEST_P(Locks, KeepTheDistancesToTheLockedEdges)
 {

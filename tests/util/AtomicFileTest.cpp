@@ -44,11 +44,11 @@ TEST_F(AtomicFileTest, ReplaceKeepsTheOldFileWhenTheWriterFails)
         return false;
     }));
     EXPECT_THROW(AtomicFile::Replace(target(),
-                                     [](const fs::path& temp) -> bool {
-                                         std::ofstream(temp) << "half";
-                                         throw std::runtime_error("writer broke");
-                                     }),
-                 std::runtime_error);
+                     [](const fs::path& temp) -> bool {
+                         std::ofstream(temp) << "half";
+                         throw std::runtime_error("writer broke");
+                     }),
+        std::runtime_error);
     EXPECT_EQ(TempHome::Read(target()), "old");
     EXPECT_EQ(entries(), 1u);
 

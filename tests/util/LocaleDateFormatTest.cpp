@@ -88,7 +88,7 @@ TEST_F(FoldersTest, DefaultsBelowHome)
 TEST_F(FoldersTest, UserDirsFileNamesTheDesktop)
 {
     std::ofstream(root / ".config/user-dirs.dirs") << "# comment\nXDG_DESKTOP_DIR=\"$HOME/Bureau\"\n"
-                                                       "XDG_DOCUMENTS_DIR=\"/srv/docs\"\n";
+                                                      "XDG_DOCUMENTS_DIR=\"/srv/docs\"\n";
     EXPECT_EQ(StandardFolders::Desktop(), root.string() + "/Bureau");
     EXPECT_EQ(StandardFolders::Documents(), "/srv/docs");
 }

@@ -19,10 +19,10 @@ public:
     }
 
     // A local wall-clock time in the current TZ, plus nanoseconds.
-    static Clock::Instant Local(int year, int month, int day, int hour, int minute, int second,
-                                long long nanoseconds = 0)
+    static Clock::Instant Local(
+        int year, int month, int day, int hour, int minute, int second, long long nanoseconds = 0)
     {
-        std::tm fields{};
+        std::tm fields {};
         fields.tm_year = year - 1900;
         fields.tm_mon = month - 1;
         fields.tm_mday = day;
@@ -31,7 +31,6 @@ public:
         fields.tm_sec = second;
         fields.tm_isdst = -1;
         return std::chrono::system_clock::from_time_t(std::mktime(&fields))
-            + std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                   std::chrono::nanoseconds(nanoseconds));
+            + std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::nanoseconds(nanoseconds));
     }
 };

@@ -49,8 +49,8 @@ private:
     void remember(const char* name)
     {
         const char* value = std::getenv(name);
-        (std::string(name) == "HOME" ? savedHome_ : savedConfig_) =
-            value ? std::optional<std::string>(value) : std::nullopt;
+        (std::string(name) == "HOME" ? savedHome_ : savedConfig_)
+            = value ? std::optional<std::string>(value) : std::nullopt;
     }
     static void restore(const char* name, const std::optional<std::string>& value)
     {

@@ -6,8 +6,7 @@
 #include "ParamName.h"
 #include "ZoneFixture.h"
 
-namespace
-{
+namespace {
 
 using Zones::IcuStyle;
 using Zones::IcuText;
@@ -22,8 +21,7 @@ const qint64 kInstants[] = {
     QDateTime(QDate(2026, 12, 31), QTime(23, 59), Qt::UTC).toMSecsSinceEpoch(),
 };
 
-class DateLabels : public ZoneFixture<Zones::ZoneLocale>
-{
+class DateLabels : public ZoneFixture<Zones::ZoneLocale> {
 protected:
     void SetUp() override { Use(GetParam().zone, GetParam().locale); }
 };
@@ -64,8 +62,7 @@ struct LiteralCase {
     const char* text;
 };
 
-class DateLabelTexts : public ZoneFixture<LiteralCase>
-{
+class DateLabelTexts : public ZoneFixture<LiteralCase> {
 protected:
     void SetUp() override { Use(GetParam().zone, GetParam().locale); }
 };

@@ -13,8 +13,7 @@
 #include <QStyle>
 #include <QTest>
 
-class DayColumnFitTest : public QObject
-{
+class DayColumnFitTest : public QObject {
     Q_OBJECT
 
 private slots:

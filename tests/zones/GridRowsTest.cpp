@@ -1,23 +1,21 @@
 // The four-week grid in every zone: each row starts at the first instant of
 // its own local day (its midnight, or on a day whose midnight the clocks
 // skip, the moment they jump to), and its hours count from there.
-#include "GridFill.h"
 #include "DayRows.h"
+#include "GridFill.h"
 #include "LocalDays.h"
-#include "TableDays.h"
 #include "RtrnDateString.h"
+#include "TableDays.h"
 #include "TideCurrent.h"
 #include "ZoneFixture.h"
 
 #include <vector>
 
-namespace
-{
+namespace {
 
 using Zones::IsFirstInstantOf;
 
-class GridRows : public ZoneFixture<const char*>
-{
+class GridRows : public ZoneFixture<const char*> {
 protected:
     void SetUp() override { Use(GetParam(), "en_US"); }
 

@@ -12,8 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-class HighDpiTest : public QObject
-{
+class HighDpiTest : public QObject {
     Q_OBJECT
 
 private slots:

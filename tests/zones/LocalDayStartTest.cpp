@@ -10,8 +10,7 @@
 #include <ctime>
 #include <stdexcept>
 
-namespace
-{
+namespace {
 
 struct DayStartCase {
     const char* zone;
@@ -24,9 +23,7 @@ void PrintTo(const DayStartCase& c, std::ostream* out)
     *out << c.zone << " " << c.day.toString(Qt::ISODate).toStdString();
 }
 
-class FirstInstants : public testing::TestWithParam<DayStartCase>
-{
-};
+class FirstInstants : public testing::TestWithParam<DayStartCase> {};
 
 int64_t dayStart(QDate day)
 {

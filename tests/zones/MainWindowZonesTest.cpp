@@ -23,8 +23,7 @@
 
 Q_DECLARE_METATYPE(Zones::ZoneLocale)
 
-namespace
-{
+namespace {
 
 using Zones::IcuStyle;
 using Zones::IsFirstInstantOf;
@@ -55,8 +54,7 @@ std::pair<QDate, QDate> changeDaysOf2022()
 
 } // namespace
 
-class MainWindowZonesTest : public QObject
-{
+class MainWindowZonesTest : public QObject {
     Q_OBJECT
 
 private:

@@ -8,8 +8,7 @@
 #include <cmath>
 #include <map>
 
-namespace
-{
+namespace {
 
 struct FileCase {
     const char* zone;
@@ -34,8 +33,7 @@ std::map<int, std::vector<PdfTest::Word>> labelRows(const std::filesystem::path&
     return rows;
 }
 
-class PdfFiles : public ZoneFixture<FileCase>
-{
+class PdfFiles : public ZoneFixture<FileCase> {
 protected:
     void SetUp() override { Use(GetParam().zone, GetParam().locale); }
     PdfTest::TempHome home;

@@ -7,11 +7,9 @@
 #include "RecordingCanvas.h"
 #include "ZoneFixture.h"
 
-namespace
-{
+namespace {
 
-class PdfLabelFit : public ZoneFixture<const char*>
-{
+class PdfLabelFit : public ZoneFixture<const char*> {
 protected:
     void SetUp() override { Use("America/Vancouver", GetParam()); }
 };

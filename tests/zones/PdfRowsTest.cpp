@@ -6,8 +6,7 @@
 #include "RtrnDateString.h"
 #include "ZoneFixture.h"
 
-namespace
-{
+namespace {
 
 using Zones::IsFirstInstantOf;
 
@@ -21,8 +20,7 @@ int64_t identity(int64_t minutes)
     return minutes;
 }
 
-class PdfRows : public ZoneFixture<const char*>
-{
+class PdfRows : public ZoneFixture<const char*> {
 protected:
     void SetUp() override { Use(GetParam(), "en_US"); }
 };
@@ -65,8 +63,7 @@ TEST_P(PdfRows, ARangeThatStartsOnAClockChangeStillHasEveryDay)
 INSTANTIATE_TEST_SUITE_P(
     Zones, PdfRows, testing::ValuesIn(Zones::kZones), [](const auto& info) { return Zones::Identifier(info.param); });
 
-class PdfLabels : public ZoneFixture<Zones::ZoneLocale>
-{
+class PdfLabels : public ZoneFixture<Zones::ZoneLocale> {
 protected:
     void SetUp() override { Use(GetParam().zone, GetParam().locale); }
 };

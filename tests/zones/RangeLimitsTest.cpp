@@ -8,13 +8,11 @@
 #include "TideCurrent.h"
 #include "ZoneFixture.h"
 
-namespace
-{
+namespace {
 
 using Zones::IsFirstInstantOf;
 
-class RangeLimits : public ZoneFixture<const char*>
-{
+class RangeLimits : public ZoneFixture<const char*> {
 protected:
     void SetUp() override { Use(GetParam(), "en_US"); }
     const Int1Dou1Array& table() const { return *TideCurrent::Table(); }

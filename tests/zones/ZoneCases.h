@@ -24,8 +24,7 @@
 #include <unicode/unistr.h>
 #include <vector>
 
-namespace Zones
-{
+namespace Zones {
 
 inline const std::array<const char*, 6> kZones { "America/Vancouver", "UTC", "America/St_Johns", "Australia/Lord_Howe",
     "Pacific/Kiritimati", "America/Havana" };

@@ -11,8 +11,8 @@
 
 #include <memory>
 
-template <class Param> class ZoneFixture : public testing::TestWithParam<Param>
-{
+template <class Param>
+class ZoneFixture : public testing::TestWithParam<Param> {
 protected:
     void Use(const char* zone, const char* locale)
     {

@@ -33,7 +33,8 @@ void walk(std::string_view text, Plain plain, Found example)
 std::string shownText(std::string_view line, const std::string& chartNumbersEnd)
 {
     std::string shown;
-    walk(line, [&](std::string_view plain) { shown += plain; }, [&](const Example& e) { shown += e.shown; });
+    walk(
+        line, [&](std::string_view plain) { shown += plain; }, [&](const Example& e) { shown += e.shown; });
     for (size_t at = shown.find(kEnd); at != std::string::npos; at = shown.find(kEnd, at))
         shown.replace(at, kEnd.size(), chartNumbersEnd.empty() ? "the end of its tide table" : chartNumbersEnd);
     return shown;
@@ -59,7 +60,8 @@ void addLine(std::string& body, std::string_view line, bool& lastWasItem)
 std::vector<Example> Examples(std::string_view text)
 {
     std::vector<Example> examples;
-    walk(text, [](std::string_view) {}, [&](const Example& e) { examples.push_back(e); });
+    walk(
+        text, [](std::string_view) {}, [&](const Example& e) { examples.push_back(e); });
     return examples;
 }
 

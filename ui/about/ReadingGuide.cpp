@@ -1,8 +1,8 @@
 #include "ReadingGuide.h"
 
 #include "EmbeddedTexts.h"
-#include "GuideText.h"
 #include "Guard.h"
+#include "GuideText.h"
 #include "ModalShow.h"
 #include "TideCurrent.h"
 #include "winAbout.h"

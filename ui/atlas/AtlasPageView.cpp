@@ -140,7 +140,8 @@ void AtlasPageView::refit()
     for (const QSizeF& size : sizes_)
         widest = widest.expandedTo(size);
     // The scroll bar's width is left out, so fitting the width does not bring one up.
-    const double width = viewport()->width() - (verticalScrollBar()->isVisible() ? 0 : verticalScrollBar()->sizeHint().width());
+    const double width
+        = viewport()->width() - (verticalScrollBar()->isVisible() ? 0 : verticalScrollBar()->sizeHint().width());
     setScale(fit_ == PageZoom::Fit::Width ? PageZoom::FitWidth(widest, width)
                                           : PageZoom::FitPage(widest, QSizeF(viewport()->size())));
 }

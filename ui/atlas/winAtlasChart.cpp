@@ -6,8 +6,8 @@
 #include "AtlasReport.h"
 #include "ChartChanges.h"
 #include "ChartLabels.h"
-#include "Date_Time.h"
 #include "DateTimeChooser.h"
+#include "Date_Time.h"
 #include "LocaleDateFormat.h"
 #include "ModalShow.h"
 #include "TideCurrent.h"
@@ -326,7 +326,7 @@ void winAtlasChart::indexed(const std::optional<RememberedAtlas>& fresh, const s
         showMessage(QStringLiteral(
             "No page of %1 names a chart. If it is a scanned copy of the atlas, go to the page of a chart and press "
             "\"This page shows chart N\"; after two charts the others follow.")
-                                .arg(text(atlas_->path)));
+                        .arg(text(atlas_->path)));
 }
 
 void winAtlasChart::dtpAny_DateChanged(const QDateTime&)
@@ -358,8 +358,8 @@ void winAtlasChart::follow()
     if (pages.pages.empty()) {
         if (!AtlasIndexing::NothingToGoOn(*atlas_))
             showMessage(QStringLiteral("Chart %1 was not found in the atlas: go to its page and press "
-                                               "\"This page shows chart %1\".")
-                                    .arg(chart));
+                                       "\"This page shows chart %1\".")
+                            .arg(chart));
         showPages({ sbPage->value() });
         return;
     }
@@ -479,8 +479,8 @@ void winAtlasChart::updateAtlasLabel()
     if (!open)
         labAtlas->setText(QStringLiteral("No atlas"));
     else
-        labAtlas->setText(QStringLiteral("%1: %2")
-                              .arg(QFileInfo(text(atlas_->path)).fileName(), text(AtlasReport::Summary(atlas_->Charts()))));
+        labAtlas->setText(QStringLiteral("%1: %2").arg(
+            QFileInfo(text(atlas_->path)).fileName(), text(AtlasReport::Summary(atlas_->Charts()))));
     labAtlas->setToolTip(open ? text(atlas_->path) : QString());
     for (QWidget* w : { static_cast<QWidget*>(sbPage), static_cast<QWidget*>(sbMarkChart),
              static_cast<QWidget*>(pbMarkPage), static_cast<QWidget*>(pbFitWidth), static_cast<QWidget*>(pbFitPage),

@@ -8,7 +8,9 @@
 #include <exception>
 
 AlertIcon::AlertIcon(QStyle::StandardPixmap icon, const Place& paintPlace, QWidget* parent)
-    : QWidget(parent), icon_(icon), paintPlace_(paintPlace)
+    : QWidget(parent)
+    , icon_(icon)
+    , paintPlace_(paintPlace)
 {
 }
 
@@ -17,7 +19,7 @@ void AlertIcon::paintEvent(QPaintEvent*)
     try {
         FaultPoint::Hit(paintPlace_.name());
         const int side
-            = std::min({style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this), width(), height()});
+            = std::min({ style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this), width(), height() });
         QPainter painter(this);
         painter.drawPixmap(0, 0, style()->standardIcon(icon_, nullptr, this).pixmap(side, side));
     } catch (const std::exception&) {

@@ -11,7 +11,8 @@ namespace GeneralMethods {
 
 namespace {
 
-template <class Window> void showModally(const std::string& text, const std::string& title)
+template <class Window>
+void showModally(const std::string& text, const std::string& title)
 {
     Window window;
     OpenerWindow::Adopt(window);

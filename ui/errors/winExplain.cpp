@@ -1,7 +1,7 @@
 #include "winExplain.h"
 
 namespace {
-const MessageWindowLayout kLayout{
+const MessageWindowLayout kLayout {
     .window = "winExplain",
     .layoutTitle = "Explanation",
     .minimumSize = QSize(200, 125),
@@ -24,4 +24,7 @@ const MessageWindowLayout kLayout{
 };
 } // namespace
 
-winExplain::winExplain() : MessageWindow(kLayout) {}
+winExplain::winExplain()
+    : MessageWindow(kLayout)
+{
+}

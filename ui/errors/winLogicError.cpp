@@ -1,7 +1,7 @@
 #include "winLogicError.h"
 
 namespace {
-const MessageWindowLayout kLayout{
+const MessageWindowLayout kLayout {
     .window = "winLogicError",
     .layoutTitle = "Opps! Logical Error",
     .minimumSize = QSize(300, 180),
@@ -24,4 +24,7 @@ const MessageWindowLayout kLayout{
 };
 } // namespace
 
-winLogicError::winLogicError() : MessageWindow(kLayout) {}
+winLogicError::winLogicError()
+    : MessageWindow(kLayout)
+{
+}

@@ -1,7 +1,7 @@
 #include "winShowText.h"
 
 namespace {
-const MessageWindowLayout kLayout{
+const MessageWindowLayout kLayout {
     .window = "winShowText",
     .layoutTitle = "Show Some Text",
     .minimumSize = QSize(200, 125),
@@ -24,4 +24,7 @@ const MessageWindowLayout kLayout{
 };
 } // namespace
 
-winShowText::winShowText() : MessageWindow(kLayout) {}
+winShowText::winShowText()
+    : MessageWindow(kLayout)
+{
+}

@@ -25,7 +25,8 @@ void SetSource(std::function<bool()> s)
     source() = std::move(s);
 }
 
-ScopedSource::ScopedSource(std::function<bool()> s) : previous_(source())
+ScopedSource::ScopedSource(std::function<bool()> s)
+    : previous_(source())
 {
     SetSource(std::move(s));
 }

@@ -49,7 +49,7 @@ Size FitToText(const WrapHeights& heights, const Area& available)
     const int capWidth = static_cast<int>(available.width * 0.8);
     // Compared before truncating, so a huge measured height cannot overflow.
     const int height = wanted < capHeight ? static_cast<int>(wanted) : capHeight;
-    return {std::min(w + 40, capWidth), height};
+    return { std::min(w + 40, capWidth), height };
 }
 
 int Top(const Area& available)

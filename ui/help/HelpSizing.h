@@ -6,7 +6,7 @@
 namespace HelpSizing {
 
 // The wrap widths the text is measured at, narrowest first.
-inline constexpr int kWrapWidths[5] = {300, 400, 600, 800, 1000};
+inline constexpr int kWrapWidths[5] = { 300, 400, 600, 800, 1000 };
 
 // Height of the text word-wrapped at each of kWrapWidths, truncated.
 struct WrapHeights {

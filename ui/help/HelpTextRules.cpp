@@ -30,7 +30,7 @@ std::string withoutFinalTerminators(std::string_view helpText)
 void fillMissingFields(std::vector<std::string>& f)
 {
     if (f.size() == 2)
-        f = {f[0], "", f[1], "0", "0"};
+        f = { f[0], "", f[1], "0", "0" };
     while (f.size() < 5)
         f.push_back("0");
 }
@@ -59,20 +59,20 @@ Cleaned cleanRecord(std::string_view record)
 {
     std::vector<std::string> f = Split(Trim(record), "\t");
     if (f.size() < 2 || f.size() > 5)
-        return {{}, std::string(kBadSeparators)};
+        return { {}, std::string(kBadSeparators) };
     fillMissingFields(f);
     if (f[kContentField].empty() && !f[kTitleField].empty())
         std::swap(f[kContentField], f[kTitleField]);
     if (!StrUtil_rb::IsPosInteger(f[kIdField]) || !StrUtil_rb::IsPosInteger(f[kWidthField])
         || !StrUtil_rb::IsPosInteger(f[kHeightField]))
-        return {{}, std::string(kBadDigits)};
+        return { {}, std::string(kBadDigits) };
     if (f[kContentField].empty() || StrUtil_rb::IsPosInteger(f[kContentField]))
-        return {{}, std::string(kBadContent)};
+        return { {}, std::string(kBadContent) };
     raiseSizes(f);
     std::string rebuilt;
     for (const std::string& field : f)
         rebuilt += field + "\t";
-    return {Trim(rebuilt), {}};
+    return { Trim(rebuilt), {} };
 }
 
 } // namespace
@@ -86,7 +86,7 @@ Cleaned Clean(std::string_view helpText)
             return one;
         all += one.text + std::string(kRecordEnd) + "\n";
     }
-    return {Trim(all), {}};
+    return { Trim(all), {} };
 }
 
 std::map<std::int64_t, std::string> Dictionary(std::string_view cleaned)
@@ -122,9 +122,9 @@ Entry SplitEntry(std::string_view value)
 bool IsHTML(std::string_view text)
 {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (std::string_view tag : {"<p>", "<i>", "<b>", "<em>", "<body>", "<span>", "<style=", "<h"})
+    std::transform(
+        lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (std::string_view tag : { "<p>", "<i>", "<b>", "<em>", "<body>", "<span>", "<style=", "<h" })
         if (lower.find(tag) != std::string::npos)
             return true;
     return false;
@@ -157,9 +157,8 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+        [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 std::int64_t IntegerValue(std::string_view text)

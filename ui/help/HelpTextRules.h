@@ -12,9 +12,10 @@ namespace HelpTextRules {
 
 inline constexpr std::string_view kRecordEnd = "<#CR>";
 
-inline constexpr std::string_view kBadSeparators =
-    "HELP_TEXT is incorrectly formatted. Some entries not correctly broken up by unit separators.";
-inline constexpr std::string_view kBadDigits = "HELP_TEXT is incorrectly formatted. Does not have digits in right place.";
+inline constexpr std::string_view kBadSeparators
+    = "HELP_TEXT is incorrectly formatted. Some entries not correctly broken up by unit separators.";
+inline constexpr std::string_view kBadDigits
+    = "HELP_TEXT is incorrectly formatted. Does not have digits in right place.";
 inline constexpr std::string_view kBadContent = "HELP_TEXT is incorrectly formatted. No appropriate data for content.";
 
 // The outcome of cleaning: the cleaned text, or the message of the first rule broken.

@@ -23,7 +23,7 @@ namespace {
 HelpSizing::Area availableArea()
 {
     const QRect r = SizingEnvironment::AvailableArea();
-    return {r.left(), r.top(), r.width(), r.height()};
+    return { r.left(), r.top(), r.width(), r.height() };
 }
 
 // QPlainTextEdit and QTextEdit share these calls but no base that has them.
@@ -82,7 +82,7 @@ HelpSizing::WrapHeights MeasureWrapHeights(const QString& text, const Measure& m
     int h[5];
     for (int i = 0; i < 5; ++i)
         h[i] = toInt(measure(text, HelpSizing::kWrapWidths[i]));
-    return {h[0], h[1], h[2], h[3], h[4]};
+    return { h[0], h[1], h[2], h[3], h[4] };
 }
 
 std::int64_t WrappedHeightInSystemFont(const QString& text, std::int64_t wrapWidth)
@@ -105,8 +105,7 @@ void SizeAndPlace(QWidget& window, const QString& text, const Measure& measure, 
         window.resize(fit.width, fit.height);
     }
     // The width as the window took it, after its size limits.
-    window.setGeometry(HelpSizing::Left(area, window.width()), HelpSizing::Top(area), window.width(),
-                       window.height());
+    window.setGeometry(HelpSizing::Left(area, window.width()), HelpSizing::Top(area), window.width(), window.height());
 }
 
 std::string SizeNoteText(int width, int height, const std::string& title)
@@ -119,7 +118,7 @@ void NoteSizeIfAltDown(const QWidget& window)
     if (!AltKey::IsDown())
         return;
     FileTools::StringToFile(SizeNoteText(window.width(), window.height(), window.windowTitle().toStdString()),
-                            "WindowSizeInfo", "Desktop", 4);
+        "WindowSizeInfo", "Desktop", 4);
 }
 
 } // namespace HelpWindowFrame

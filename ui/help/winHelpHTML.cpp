@@ -21,8 +21,8 @@ namespace {
 constexpr qint64 kLargestFile = 500000;
 
 const std::string kNotCalled = "I do not think this code is ever called. Am I wrong?";
-const std::string kBadFile =
-    "winHelpHTML.Constructor passed a folderItem that does not work. Your code should not do this.";
+const std::string kBadFile
+    = "winHelpHTML.Constructor passed a folderItem that does not work. Your code should not do this.";
 
 std::string tooLargeMessage(qint64 bytes)
 {
@@ -41,12 +41,14 @@ QString readWholeFile(const QFileInfo& file)
 
 } // namespace
 
-winHelpHTML::winHelpHTML(QWidget* parent) : QDialog(parent)
+winHelpHTML::winHelpHTML(QWidget* parent)
+    : QDialog(parent)
 {
     createControls();
 }
 
-winHelpHTML::winHelpHTML(const QString& name, const QFileInfo& file, QWidget* parent) : QDialog(parent)
+winHelpHTML::winHelpHTML(const QString& name, const QFileInfo& file, QWidget* parent)
+    : QDialog(parent)
 {
     createControls();
     localGuard(Place::windowMethod("winHelpHTML", "Constructor"), [&] {
@@ -64,7 +66,8 @@ winHelpHTML::winHelpHTML(const QString& name, const QFileInfo& file, QWidget* pa
     });
 }
 
-winHelpHTML::winHelpHTML(const QString& title, const QString& html, QWidget* parent) : QDialog(parent)
+winHelpHTML::winHelpHTML(const QString& title, const QString& html, QWidget* parent)
+    : QDialog(parent)
 {
     createControls();
     localGuard(Place::windowMethod("winHelpHTML", "Constructor"), [&] {
@@ -94,11 +97,11 @@ void winHelpHTML::addEditShortcuts()
         QKeySequence::StandardKey key;
         void (winHelpHTML::*command)();
     } commands[] = {
-        {"EditCut", QKeySequence::Cut, &winHelpHTML::EditCut},
-        {"EditCopy", QKeySequence::Copy, &winHelpHTML::EditCopy},
-        {"EditPaste", QKeySequence::Paste, &winHelpHTML::EditPaste},
-        {"EditClear", QKeySequence::Delete, &winHelpHTML::EditClear},
-        {"EditSelectAll", QKeySequence::SelectAll, &winHelpHTML::EditSelectAll},
+        { "EditCut", QKeySequence::Cut, &winHelpHTML::EditCut },
+        { "EditCopy", QKeySequence::Copy, &winHelpHTML::EditCopy },
+        { "EditPaste", QKeySequence::Paste, &winHelpHTML::EditPaste },
+        { "EditClear", QKeySequence::Delete, &winHelpHTML::EditClear },
+        { "EditSelectAll", QKeySequence::SelectAll, &winHelpHTML::EditSelectAll },
     };
     for (const auto& c : commands) {
         auto* action = new QAction(this);

@@ -7,7 +7,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-winHelpSimple::winHelpSimple(QWidget* parent) : QDialog(parent), taHelp(new QPlainTextEdit(this))
+winHelpSimple::winHelpSimple(QWidget* parent)
+    : QDialog(parent)
+    , taHelp(new QPlainTextEdit(this))
 {
     taHelp->setObjectName(QStringLiteral("taHelp"));
     HelpWindowFrame::MakeReadOnly(*taHelp);
@@ -32,8 +34,8 @@ void winHelpSimple::PrepareAndShowWindowSimple(const QString& content, const QSt
 void winHelpSimple::AdjustWindowSizeHelpSimple(int width, int height)
 {
     centralGuard(Place::windowMethod("winHelpSimple", "AdjustWindowSizeHelpSimple"), [&] {
-        HelpWindowFrame::SizeAndPlace(*this, contentSimpleText, HelpWindowFrame::WrappedHeightInSystemFont, width,
-                                      height);
+        HelpWindowFrame::SizeAndPlace(
+            *this, contentSimpleText, HelpWindowFrame::WrappedHeightInSystemFont, width, height);
     });
 }
 

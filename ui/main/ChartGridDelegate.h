@@ -6,8 +6,7 @@
 
 #include <QStyledItemDelegate>
 
-class ChartGridDelegate : public QStyledItemDelegate
-{
+class ChartGridDelegate : public QStyledItemDelegate {
 public:
     ChartGridDelegate(CellBackgroundPaint paint, QObject* parent);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;

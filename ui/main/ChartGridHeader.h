@@ -7,8 +7,7 @@
 
 #include <QHeaderView>
 
-class ChartGridHeader : public QHeaderView
-{
+class ChartGridHeader : public QHeaderView {
 public:
     ChartGridHeader(HeaderBackgroundPaint paint, QWidget* parent);
 

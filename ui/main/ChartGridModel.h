@@ -13,8 +13,7 @@
 
 #include <vector>
 
-class ChartGridModel : public QAbstractTableModel
-{
+class ChartGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     // Role of a cell's thick left border (bool).

@@ -8,8 +8,7 @@
 
 #include <QTableView>
 
-class ChartGridView : public QTableView
-{
+class ChartGridView : public QTableView {
 public:
     ChartGridView(CellBackgroundPaint cellPaint, HeaderBackgroundPaint headerPaint, QWidget* parent);
 

@@ -3,8 +3,7 @@
 #include "LocaleDateFormat.h"
 #include "TideCurrent.h"
 
-namespace ChooserTexts
-{
+namespace ChooserTexts {
 
 int64_t ChartAt(const QDateTime& t)
 {

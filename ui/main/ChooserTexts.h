@@ -8,8 +8,7 @@
 
 #include <cstdint>
 
-namespace ChooserTexts
-{
+namespace ChooserTexts {
 
 // CHART # at an instant (-1 outside the tide table).
 int64_t ChartAt(const QDateTime& t);

@@ -7,8 +7,7 @@
 
 #include <QWidget>
 
-class ClockFace : public QWidget
-{
+class ClockFace : public QWidget {
     Q_OBJECT
 public:
     explicit ClockFace(QWidget* parent);

@@ -3,11 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-namespace ClockFaceMath
-{
+namespace ClockFaceMath {
 
-namespace
-{
+namespace {
 
 int wrap(int value, int period)
 {

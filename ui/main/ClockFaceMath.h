@@ -5,8 +5,7 @@
 // centre with y growing downwards, as on screen.
 #pragma once
 
-namespace ClockFaceMath
-{
+namespace ClockFaceMath {
 
 inline constexpr int kMinutesPerDay = 24 * 60;
 

@@ -6,8 +6,7 @@
 
 #include <QImage>
 
-namespace Cover
-{
+namespace Cover {
 
 inline constexpr int kWidth = 110;
 inline constexpr int kHeight = 150;

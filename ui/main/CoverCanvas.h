@@ -3,8 +3,7 @@
 
 #include <QWidget>
 
-class CoverCanvas : public QWidget
-{
+class CoverCanvas : public QWidget {
 public:
     explicit CoverCanvas(QWidget* parent);
 

@@ -8,8 +8,7 @@
 
 #include <optional>
 
-class DatePicker : public QCalendarWidget
-{
+class DatePicker : public QCalendarWidget {
     Q_OBJECT
 public:
     explicit DatePicker(QWidget* parent);

@@ -16,8 +16,7 @@ class ClockFace;
 class DatePicker;
 class QAbstractButton;
 
-class DateTimeChooser : public QWidget
-{
+class DateTimeChooser : public QWidget {
     Q_OBJECT
 public:
     explicit DateTimeChooser(QWidget* parent);

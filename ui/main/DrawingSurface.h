@@ -5,8 +5,7 @@
 
 #include <cstdint>
 
-class DrawingSurface
-{
+class DrawingSurface {
 public:
     virtual ~DrawingSurface() = default;
     virtual void SetDrawingColor(uint32_t rgb) = 0; // 0xRRGGBB

@@ -4,8 +4,7 @@
 #include <QColor>
 #include <QWidget>
 
-class FilledRectangle : public QWidget
-{
+class FilledRectangle : public QWidget {
 public:
     FilledRectangle(QColor fill, QColor border, int borderWidth, QWidget* parent);
 

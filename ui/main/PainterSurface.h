@@ -10,8 +10,7 @@
 
 class QPainter;
 
-class PainterSurface : public DrawingSurface
-{
+class PainterSurface : public DrawingSurface {
 public:
     // `under` is what the surface shows before any fill.
     PainterSurface(QPainter& painter, QSizeF size, QColor under);

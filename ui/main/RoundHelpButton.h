@@ -3,8 +3,7 @@
 
 #include <QAbstractButton>
 
-class RoundHelpButton : public QAbstractButton
-{
+class RoundHelpButton : public QAbstractButton {
 public:
     explicit RoundHelpButton(QWidget* parent);
     QSize sizeHint() const override { return { 25, 25 }; }

@@ -7,8 +7,7 @@
 
 #include <algorithm>
 
-namespace WindowControls
-{
+namespace WindowControls {
 
 QLabel* boldLabel(const char* designText, QWidget* parent)
 {

@@ -9,11 +9,11 @@
 
 #include <initializer_list>
 
-namespace WindowControls
-{
+namespace WindowControls {
 
 // Gives `control` its name and its position and size; returns it.
-template <class Control> Control* place(Control* control, const char* name, const QRect& geometry)
+template <class Control>
+Control* place(Control* control, const char* name, const QRect& geometry)
 {
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(geometry);

@@ -16,10 +16,10 @@
 #include "LocalDays.h"
 #include "MainWindowAccessibility.h"
 #include "PdfPrint.h"
-#include "TableDays.h"
 #include "RoundHelpButton.h"
 #include "ScreenFit.h"
 #include "SizingEnvironment.h"
+#include "TableDays.h"
 #include "WindowControls.h"
 
 #include <QApplication>
@@ -28,8 +28,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 
-namespace
-{
+namespace {
 
 constexpr Place handlerAt(std::string_view control, std::string_view name)
 {

@@ -30,8 +30,7 @@ class QPushButton;
 class QScrollArea;
 class RoundHelpButton;
 
-class winMain : public QMainWindow, public PdfPrintHost
-{
+class winMain : public QMainWindow, public PdfPrintHost {
     Q_OBJECT
 public:
     // The area the controls are laid out in, and how tall it may grow.

@@ -64,10 +64,9 @@ private:
     {
         if (!bus_.isConnected())
             return;
-        bus_.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
-            SLOT(actionInvoked(uint, QString)));
-        bus_.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
-            SLOT(closed(uint, uint)));
+        bus_.connect(
+            kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this, SLOT(actionInvoked(uint, QString)));
+        bus_.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this, SLOT(closed(uint, uint)));
     }
 
     template <class Then>
@@ -91,8 +90,7 @@ private:
         };
         auto call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
         call << QStringLiteral("Korvale Tidal Currents") << uint(0) << QStringLiteral("ca.korvale.KorvaleCurrent")
-             << notice.summary << (markup ? notice.body.toHtmlEscaped() : notice.body) << actions << hints
-             << int(-1);
+             << notice.summary << (markup ? notice.body.toHtmlEscaped() : notice.body) << actions << hints << int(-1);
         const QUrl target = notice.target;
         whenAnswered(bus_.asyncCall(call), [this, target](const QDBusMessage& reply) {
             if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() && !target.isEmpty())

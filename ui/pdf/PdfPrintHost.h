@@ -10,9 +10,9 @@ class PdfPrintHost {
 public:
     virtual ~PdfPrintHost() = default;
 
-    QDateTime firstDateTime;  // first day of the four-week grid (a local midnight)
+    QDateTime firstDateTime; // first day of the four-week grid (a local midnight)
     QDateTime dateFirstRange; // first day of the PDF range, set by the dialog's OK
-    QDateTime dateLastRange;  // last day of the PDF range, set by the dialog's OK
+    QDateTime dateLastRange; // last day of the PDF range, set by the dialog's OK
     bool didCancelPDF = false;
 
     // Refills the four-week grid from firstDateTime.

@@ -105,12 +105,12 @@ winDateRange::winDateRange(PdfPrintHost& host, QWidget* parent)
 
 void winDateRange::createLabels()
 {
-    labFirst = makeLabel(this, "First Date", {20, 20, 136, 20});
+    labFirst = makeLabel(this, "First Date", { 20, 20, 136, 20 });
     labFirst->setToolTip("First date included on PDF");
-    labLast = makeLabel(this, "Last Date", {288, 20, 135, 20});
+    labLast = makeLabel(this, "Last Date", { 288, 20, 135, 20 });
     labLast->setToolTip("Last date included on PDF");
-    labExplainRange = makeLabel(this, "Specify the first and last dates that you want the PDF to include.",
-        {20, 232, 410, 20});
+    labExplainRange
+        = makeLabel(this, "Specify the first and last dates that you want the PDF to include.", { 20, 232, 410, 20 });
     // The hint keeps its own brown.
     QPalette brown = labExplainRange->palette();
     brown.setColor(QPalette::WindowText, QColor(0x93, 0x51, 0x00));
@@ -122,20 +122,20 @@ void winDateRange::createLabels()
 
 void winDateRange::createPickers()
 {
-    dtpFirst = makePicker(this, {20, 60, 165, 148});
-    dtpLast = makePicker(this, {288, 60, 142, 148});
+    dtpFirst = makePicker(this, { 20, 60, 165, 148 });
+    dtpLast = makePicker(this, { 288, 60, 142, 148 });
     // The captions above turn into dates, so the pickers carry names of their own.
     CalendarAccessibility::Describe(*dtpFirst, "First date", labFirst->toolTip());
     CalendarAccessibility::Describe(*dtpLast, "Last date", labLast->toolTip());
-    for (QCalendarWidget* picker : {dtpFirst, dtpLast})
+    for (QCalendarWidget* picker : { dtpFirst, dtpLast })
         for (QAbstractItemView* view : picker->findChildren<QAbstractItemView*>())
             view->installEventFilter(this);
 }
 
 void winDateRange::createButtons()
 {
-    pbCancel = makeButton(this, "Cancel", {258, 260, 80, 20});
-    pbOK = makeButton(this, "OK", {350, 260, 80, 20});
+    pbCancel = makeButton(this, "Cancel", { 258, 260, 80, 20 });
+    pbOK = makeButton(this, "OK", { 350, 260, 80, 20 });
     pbOK->setDefault(true);
 }
 
@@ -177,8 +177,8 @@ QDateTime winDateRange::LastDay() const
 void winDateRange::dtpFirst_Open()
 {
     centralGuard(Place::controlEvent(kWindow, "dtpFirst", "Open"), [&] {
-        openPicker(dtpFirst, TableDays::LatestFirstDayOpenedOn(*tideTable(), host_.dateFirstRange),
-            host_.dateFirstRange);
+        openPicker(
+            dtpFirst, TableDays::LatestFirstDayOpenedOn(*tideTable(), host_.dateFirstRange), host_.dateFirstRange);
     });
 }
 

@@ -6,11 +6,9 @@
 #include <algorithm>
 #include <utility>
 
-namespace EdgeLocks
-{
+namespace EdgeLocks {
 
-namespace
-{
+namespace {
 
 // One axis: the control's start and length in a parent grown by `growth`.
 std::pair<int, int> placeOnAxis(int start, int length, int growth, bool lowLocked, bool highLocked)

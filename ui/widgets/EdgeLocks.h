@@ -15,8 +15,7 @@
 
 class QWidget;
 
-namespace EdgeLocks
-{
+namespace EdgeLocks {
 
 enum Edge { Left = 1, Top = 2, Right = 4, Bottom = 8 };
 using Edges = int; // Edge values or'ed together
@@ -28,8 +27,7 @@ QRect Place(const QRect& design, const QSize& designParent, const QSize& parent,
 } // namespace EdgeLocks
 
 // Applies the locks of a parent's controls whenever the parent is resized.
-class EdgeLocker : public QObject
-{
+class EdgeLocker : public QObject {
 public:
     // The controls' current positions are taken as laid out for a parent of
     // `designSize`.

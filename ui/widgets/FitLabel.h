@@ -9,8 +9,7 @@
 #include <QFont>
 #include <QLabel>
 
-class FitLabel : public QLabel
-{
+class FitLabel : public QLabel {
     Q_OBJECT
     // Read by tests that measure every label alike.
     Q_PROPERTY(QFont drawnFont READ DrawnFont)

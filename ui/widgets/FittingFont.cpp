@@ -4,8 +4,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 qreal advance(const QFont& font, const QString& text)
 {

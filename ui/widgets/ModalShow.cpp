@@ -22,7 +22,8 @@ void SetHook(Hook hook)
     currentHook() = std::move(hook);
 }
 
-ScopedHook::ScopedHook(Hook hook) : previous_(currentHook())
+ScopedHook::ScopedHook(Hook hook)
+    : previous_(currentHook())
 {
     SetHook(std::move(hook));
 }

@@ -7,8 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace OpenerWindow
-{
+namespace OpenerWindow {
 
 QWidget* Current()
 {

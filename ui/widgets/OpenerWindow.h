@@ -7,8 +7,7 @@
 class QScreen;
 class QWidget;
 
-namespace OpenerWindow
-{
+namespace OpenerWindow {
 
 // The open modal window, else the active window, else the visible main
 // window; none before any window is shown.

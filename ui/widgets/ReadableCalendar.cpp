@@ -11,8 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 constexpr int kWeekRows = 6;
 

@@ -16,8 +16,7 @@
 class QCalendarWidget;
 class QTableView;
 
-class ReadableCalendar : public QObject
-{
+class ReadableCalendar : public QObject {
 public:
     // Keeps `calendar` readable from now on; owned by the calendar.
     static ReadableCalendar* Install(QCalendarWidget& calendar);

@@ -1,7 +1,6 @@
 #include "ScreenFit.h"
 
-namespace ScreenFit
-{
+namespace ScreenFit {
 
 Limits ForScreen(QSize minimum, QSize maximum, QSize available)
 {

@@ -6,8 +6,7 @@
 
 #include <QSize>
 
-namespace ScreenFit
-{
+namespace ScreenFit {
 
 struct Limits {
     QSize minimum;

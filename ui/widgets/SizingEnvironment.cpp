@@ -65,7 +65,8 @@ std::optional<QRect> ScreenRoom()
 }
 
 ScopedOverride::ScopedOverride(Measure measure, Area area)
-    : previousMeasure_(measureOverride()), previousArea_(areaOverride())
+    : previousMeasure_(measureOverride())
+    , previousArea_(areaOverride())
 {
     measureOverride() = std::move(measure);
     areaOverride() = std::move(area);

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace TextColours
-{
+namespace TextColours {
 
-namespace
-{
+namespace {
 
 double linear(double channel)
 {

@@ -6,8 +6,7 @@
 
 #include <QColor>
 
-namespace TextColours
-{
+namespace TextColours {
 
 // WCAG 2 contrast ratio of two opaque colours, from 1 to 21.
 double ContrastRatio(const QColor& a, const QColor& b);

@@ -47,13 +47,13 @@ Size AdjustedSize(int64_t bestWidth, const Area& available)
         height = heightCap;
     if (widthCap < width)
         width = widthCap;
-    return {width, height};
+    return { width, height };
 }
 
 Position Placement(const Size& actual, const Area& available)
 {
-    return {
-        available.left + (available.width - actual.width) / 2, available.top + (available.height - actual.height) / 3};
+    return { available.left + (available.width - actual.width) / 2,
+        available.top + (available.height - actual.height) / 3 };
 }
 
 } // namespace WindowSizing

@@ -11,7 +11,7 @@ namespace WindowSizing {
 
 // The wrap widths the text is measured at: 150, 200, ..., 800.
 inline constexpr std::array<int64_t, 14> kWrapWidths
-    = {150, 200, 250, 300, 350, 400, 450, 500, 550, 600, 650, 700, 750, 800};
+    = { 150, 200, 250, 300, 350, 400, 450, 500, 550, 600, 650, 700, 750, 800 };
 
 // Height of the text word-wrapped at each of kWrapWidths, truncated.
 using WrapHeights = std::array<int64_t, 14>;

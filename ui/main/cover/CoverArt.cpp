@@ -8,11 +8,9 @@
 #include <cmath>
 #include <numbers>
 
-namespace CoverArt
-{
+namespace CoverArt {
 
-namespace
-{
+namespace {
 
 const QColor kLand(0xC9, 0xD8, 0xA6);
 const QColor kShore(0x6E, 0x86, 0x4E);

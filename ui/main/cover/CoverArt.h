@@ -5,8 +5,7 @@
 
 class QPainter;
 
-namespace CoverArt
-{
+namespace CoverArt {
 
 inline constexpr int kWidth = 110;
 inline constexpr int kHeight = 150;
