@@ -75,7 +75,9 @@ ReadableCalendar::ReadableCalendar(QCalendarWidget& calendar, QTableView& days)
 
 bool ReadableCalendar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == days_.viewport() && event->type() == QEvent::Resize)
+    // The type first: while the day view is destroyed, its other events
+    // reach here after its scroll-area part, viewport() included, is gone.
+    if (event->type() == QEvent::Resize && watched == days_.viewport())
         sized_ = true;
     switch (event->type()) {
     case QEvent::Resize:
